@@ -1,0 +1,3 @@
+#include "shell/common/echo_flag.h"
+
+bool EchoEnabled = true;

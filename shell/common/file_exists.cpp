@@ -1,0 +1,18 @@
+#include "shell/common/file_exists.h"
+
+#include "platform/dos.h"
+
+bool FileExists(TextView name) {
+    if (name.IsEmpty()) return false;
+    // A character 0 ends the name early; the platform cuts it to 79 characters.
+    int16_t end = name.Find('\0');
+    if (end >= 0) name = name.Slice(0, static_cast<uint8_t>(end));
+    if (name.IsEmpty()) return false;
+    platform::FileHandle file;
+    if (platform::OpenExistingFile(file, name).Failed()) {
+        (void)platform::LastIOResult();
+        return false;
+    }
+    platform::OrFatal(platform::CloseFile(file));
+    return true;
+}

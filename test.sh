@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test: unit and behaviour tests, end-to-end runs of
+# the programs, the freestanding compile of the core, the sanitizer suite and short
+# fuzzing runs. Installs what the machine lacks first.
+set -euo pipefail
+cd "$(dirname "$0")"
+scripts/install-dependencies.sh
+jobs=$(nproc)
+
+scripts/freestanding-check.sh
+
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$jobs"
+(cd build && ctest --output-on-failure -j "$jobs")
+
+if [ -x scripts/sanitizer-suite.sh ]; then scripts/sanitizer-suite.sh; fi
+if [ -x scripts/fuzz-smoke.sh ]; then scripts/fuzz-smoke.sh; fi

@@ -1,0 +1,4 @@
+// catdump: a message file into message source text. Returns the exit code.
+#pragma once
+
+int RunCatdump();

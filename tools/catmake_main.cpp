@@ -1,0 +1,7 @@
+#include "platform/program.h"
+#include "tools/catmake.h"
+
+int main(int argumentCount, char** arguments) {
+    platform::StartProgram(argumentCount, arguments);
+    return RunCatmake();
+}
