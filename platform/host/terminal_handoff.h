@@ -17,3 +17,11 @@ void WriteToConsole(const char* bytes, size_t count);
 int ReadConsoleByte();
 
 }  // namespace host
+
+namespace host {
+
+// On every way out: the terminal's mode as found, colours reset, cursor visible. Safe
+// to call more than once and when no terminal was taken.
+void RestoreTerminal();
+
+}  // namespace host

@@ -1,0 +1,4 @@
+#include "filecmds/file_commands.h"
+
+// Placeholder until DIR lands.
+void ListDirectory(TextView) {}

@@ -1,0 +1,4 @@
+#include "launch/launch.h"
+
+// Placeholder until batch files land.
+void RunBatchFile(TextView, CommandRunner) {}
