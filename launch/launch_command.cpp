@@ -1,10 +1,83 @@
-#include "catalogue/catalogue.h"
 #include "launch/launch.h"
+#include "launch/message_line.h"
 #include "platform/console.h"
+#include "platform/dos.h"
+#include "shell/common/file_exists.h"
 
-// Placeholder until programs land: every name is unknown (message 32).
-void LaunchCommand(TextView, TextView, CommandRunner) {
+namespace {
+
+constexpr int16_t kCannotRunMessage = 30;
+constexpr int16_t kFileNotFoundMessage = 31;
+constexpr int16_t kUnknownCommandMessage = 32;
+
+enum class RunnableKind : uint8_t { kNone, kProgram, kBatchFile };
+
+// Exact comparison: the command word is upper case, so ".exe" typed is ".EXE" here.
+RunnableKind KindOfExtension(TextView extension) {
+    if (extension == TextView(".BAT")) return RunnableKind::kBatchFile;
+    if (extension == TextView(".EXE") || extension == TextView(".COM") ||
+        extension == TextView(".XAP") || extension == TextView(".XTA"))
+        return RunnableKind::kProgram;
+    return RunnableKind::kNone;
+}
+
+void Start(RunnableKind kind, TextView file, TextView argumentTail, CommandRunner runCommandLine) {
+    platform::SetTextColour(platform::kLightGrey);
+    if (kind == RunnableKind::kBatchFile) {
+        RunBatchFile(file, runCommandLine);
+        return;
+    }
+    platform::ExecuteProgram(file, argumentTail);
+    // Light grey is in force after a program, whatever it did to the screen.
+    platform::SetTextColour(platform::kLightGrey);
+}
+
+// Messages 30 and 31 name the file without its directory.
+[[gnu::noinline]] void ReportWithFileName(int16_t number, const platform::FileNameParts& parts) {
+    ShortText<12> nameAndExtension(parts.name);
+    nameAndExtension.Append(parts.extension);
+    WriteMessageLine(number, nameAndExtension);
+}
+
+void LaunchTypedExtension(TextView commandWord, TextView argumentTail,
+                          const platform::FileNameParts& parts, CommandRunner runCommandLine) {
+    RunnableKind kind = KindOfExtension(parts.extension);
+    bool exists = FileExists(commandWord);
+    if (kind != RunnableKind::kNone && exists) {
+        Start(kind, commandWord, argumentTail, runCommandLine);
+        return;
+    }
+    ReportWithFileName(exists ? kCannotRunMessage : kFileNotFoundMessage, parts);
+}
+
+// .COM, then .EXE, then .BAT; the other program extensions only run when typed.
+void LaunchWithoutExtension(TextView commandWord, TextView argumentTail,
+                            const platform::FileNameParts& parts, CommandRunner runCommandLine) {
+    constexpr TextView kCandidateExtensions[] = {".COM", ".EXE", ".BAT"};
+    Text255 candidate;
+    for (TextView extension : kCandidateExtensions) {
+        candidate = parts.directory;
+        candidate.Append(parts.name);
+        candidate.Append(extension);
+        if (!FileExists(candidate)) continue;
+        Start(KindOfExtension(extension), candidate, argumentTail, runCommandLine);
+        return;
+    }
+    if (FileExists(commandWord)) {
+        ReportWithFileName(kCannotRunMessage, parts);
+        return;
+    }
+    WriteMessageLine(kUnknownCommandMessage);
+}
+
+}  // namespace
+
+void LaunchCommand(TextView commandWord, TextView argumentTail, CommandRunner runCommandLine) {
+    platform::FileNameParts parts = platform::SplitFileName(commandWord);
     platform::SetTextColour(platform::kLightRed);
-    platform::WriteText(GetMessage(32));
-    platform::EndLine();
+    if (parts.extension.IsEmpty()) {
+        LaunchWithoutExtension(commandWord, argumentTail, parts, runCommandLine);
+        return;
+    }
+    LaunchTypedExtension(commandWord, argumentTail, parts, runCommandLine);
 }
