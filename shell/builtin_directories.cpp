@@ -1,0 +1,47 @@
+#include "catalogue/catalogue.h"
+#include "platform/console.h"
+#include "platform/dos.h"
+#include "shell/builtins.h"
+
+namespace {
+
+constexpr int16_t kCannotCreateDirectoryMessage = 1;
+constexpr int16_t kInvalidDirectoryMessage = 10;
+constexpr int16_t kCannotRemoveDirectoryMessage = 12;
+constexpr int16_t kInvalidDriveMessage = 29;
+
+// The failure code is consumed here, so that nobody later reads it as their own.
+bool Failed(platform::IOResult result) {
+    if (result.Succeeded()) return false;
+    (void)platform::LastIOResult();
+    return true;
+}
+
+void ReportFailure(int16_t message, TextView argument) {
+    platform::WriteText(GetMessage(message, argument));
+    platform::EndLine();
+}
+
+}  // namespace
+
+void ChangeDirectoryCommand(const CommandWords& words) {
+    platform::SetTextColour(platform::kLightRed);
+    if (Failed(platform::ChangeDirectory(words.Word(1)))) ReportFailure(kInvalidDirectoryMessage, TextView());
+}
+
+void MakeDirectoryCommand(const CommandWords& words) {
+    if (!Failed(platform::MakeDirectory(words.Word(1)))) return;
+    platform::SetTextColour(platform::kLightRed);
+    ReportFailure(kCannotCreateDirectoryMessage, words.Word(1));
+}
+
+void RemoveDirectoryCommand(const CommandWords& words) {
+    platform::SetTextColour(platform::kLightRed);
+    if (Failed(platform::RemoveDirectory(words.Word(1)))) ReportFailure(kCannotRemoveDirectoryMessage, words.Word(1));
+}
+
+void ChangeDrive(TextView commandWord) {
+    platform::SetTextColour(platform::kLightRed);
+    // "X:" alone selects the drive and keeps that drive's current directory.
+    if (Failed(platform::ChangeDirectory(commandWord))) ReportFailure(kInvalidDriveMessage, commandWord);
+}

@@ -1,0 +1,91 @@
+#include "shell/interpreter.h"
+
+#include "catalogue/catalogue.h"
+#include "core/text_format.h"
+#include "platform/console.h"
+#include "platform/dos.h"
+#include "shell/common/echo_flag.h"
+#include "shell/common/prompt.h"
+#include "shell/run_command_line.h"
+#include "shell/version_texts.h"
+
+namespace {
+
+constexpr TextView kConfigurationFile = "TRELCMDI.LNG";
+constexpr TextView kDefaultMessageFile = "english.msg";
+
+void ShowBanner() {
+    platform::SetTextColour(platform::kLightRed);
+    platform::WriteText(kBannerLine);
+    platform::EndLine();
+    platform::SetTextColour(platform::kRed);
+    platform::WriteText(kBannerCredit);
+    platform::EndLine();
+    platform::EndLine();
+}
+
+// The first line of TRELCMDI.LNG up to a carriage return or Ctrl-Z; a line feed is
+// part of the name. A missing file, or an empty first line, gives the default.
+Text255 ConfiguredMessageFile() {
+    Text255 name;
+    platform::FileHandle file;
+    if (platform::OpenTextForReading(file, kConfigurationFile).Failed()) {
+        (void)platform::LastIOResult();
+        return Text255(kDefaultMessageFile);
+    }
+    platform::OrFatal(platform::ReadTextLine(file, name));
+    platform::OrFatal(platform::CloseFile(file));
+    if (name.IsEmpty()) name = kDefaultMessageFile;
+    return name;
+}
+
+void LoadAndReportMessageFile() {
+    platform::SetTextColour(platform::kLightBlue);
+    Text255 name = ConfiguredMessageFile();
+    platform::WriteText("Using message file: \"");
+    platform::WriteText(name);
+    platform::WriteText("\": ");
+    LoadCatalogue(name);
+    CatalogueStatus status = LastCatalogueStatus();
+    platform::WriteText(StatusText(status));
+    platform::EndLine();
+    platform::SetTextColour(platform::kLightRed);
+    if (status != CatalogueStatus::kLoaded) {
+        platform::WriteText("WARNING! Messages are not available!");
+        platform::EndLine();
+    }
+    platform::SetTextColour(platform::kLightBlue);
+    platform::WriteText("Use the LANG command to change language file.");
+    platform::EndLine();
+    platform::EndLine();
+}
+
+// Only the four letters of EXIT, in any case, end the loop; the line has run first.
+bool EndsInterpreter(const Text255& line) { return UpperCopy(line).Equals("EXIT"); }
+
+void RunMainLoop() {
+    Text255 line;
+    for (;;) {
+        platform::SetTextColour(platform::kLightGreen);
+        if (EchoEnabled) ShowPrompt();
+        platform::SetTextColour(platform::kGreen);
+        platform::ReadLine(line);
+        RunCommandLine(line);
+        if (!line.IsEmpty()) platform::EndLine();
+        if (EndsInterpreter(line)) return;
+    }
+}
+
+}  // namespace
+
+int RunInterpreter() {
+    EchoEnabled = true;
+    platform::StartConsole();
+    FreeCatalogue();
+    ShowBanner();
+    LoadAndReportMessageFile();
+    RunMainLoop();
+    platform::SetTextColour(platform::kLightGrey);
+    FreeCatalogue();
+    return 0;
+}
