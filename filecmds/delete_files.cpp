@@ -1,4 +1,48 @@
+#include "catalogue/catalogue.h"
+#include "filecmds/del_steps.h"
 #include "filecmds/file_commands.h"
+#include "filecmds/search_pattern.h"
+#include "platform/console.h"
+#include "platform/dos.h"
 
-// Placeholder until DEL lands.
-void DeleteFiles(TextView) {}
+namespace {
+
+void ReportNotDeleted(TextView name) {
+    platform::WriteText(GetMessage(5, name));
+    platform::EndLine();
+}
+
+void EraseEntry(const ShortTextBase& directory, const ShortTextBase& entryName) {
+    Text255 fullName = directory;
+    fullName.Append(entryName);
+    if (platform::EraseFile(fullName).Succeeded()) return;
+    (void)platform::LastIOResult();
+    ReportNotDeleted(entryName);
+}
+
+}  // namespace
+
+void DeleteFiles(TextView typed) {
+    if (typed.IsEmpty()) {
+        platform::SetTextColour(platform::kLightRed);
+        platform::WriteText(GetMessage(27));
+        platform::EndLine();
+        return;
+    }
+    SearchPattern search = NormaliseSearchPattern(typed);
+    ShortText<67> directory;
+    if (!EraseDirectoryOf(search.pattern, directory)) {
+        platform::SetTextColour(platform::kLightRed);
+        ReportNotDeleted(typed);
+        return;
+    }
+    if (search.pattern.View().Contains(TextView("*.*")) && !ConfirmDeleteAll()) return;
+
+    platform::SearchRecord entry;
+    platform::FindFirstEntry(search.pattern, platform::kAnyEntry, entry);
+    platform::SetTextColour(platform::kLightRed);
+    for (; platform::SearchError() == 0; platform::FindNextEntry(entry)) {
+        if (entry.attributes & (platform::kVolumeLabel | platform::kDirectory)) continue;
+        EraseEntry(directory, entry.name);
+    }
+}

@@ -1,0 +1,82 @@
+#include "catalogue/catalogue.h"
+#include "core/text_format.h"
+#include "filecmds/dir_listing.h"
+#include "platform/console.h"
+
+namespace {
+
+constexpr uint8_t kNameColumn = 1;
+constexpr uint8_t kExtensionColumn = 10;
+constexpr uint8_t kSizeColumn = 14;
+constexpr uint8_t kSizeWidth = 8;
+constexpr uint8_t kDateColumn = 26;
+
+void MoveToColumn(uint8_t column) { platform::MoveCursor(column, platform::CursorRow()); }
+
+// "." and "..": the whole name in white, then the word for what they stand for.
+void WriteDotEntryName(const ShortTextBase& name) {
+    platform::SetTextColour(platform::kWhite);
+    MoveToColumn(kNameColumn);
+    platform::WriteText(name);
+    if (name.Equals(".")) {
+        platform::WriteText(" ");
+        platform::WriteText(GetMessage(17));
+    } else if (name.Equals("..")) {
+        platform::WriteText(" ");
+        platform::WriteText(GetMessage(18));
+    }
+}
+
+void WriteNameColumns(const ShortTextBase& name) {
+    if (!name.IsEmpty() && name[0] == '.') {
+        WriteDotEntryName(name);
+        return;
+    }
+    platform::FileNameParts parts = platform::SplitFileName(name);
+    platform::SetTextColour(platform::kLightCyan);
+    MoveToColumn(kNameColumn);
+    platform::WriteText(parts.name);
+    MoveToColumn(kExtensionColumn);
+    platform::WriteText(parts.extension.View().Slice(1));
+}
+
+void WriteSizeColumn(const platform::SearchRecord& entry) {
+    MoveToColumn(kSizeColumn);
+    platform::SetTextColour(platform::kLightMagenta);
+    if (entry.attributes & platform::kDirectory) {
+        platform::SetTextColour(platform::kYellow);
+        platform::WriteText(GetMessage(19));
+        return;
+    }
+    platform::WriteText(GroupThousands(entry.size), kSizeWidth);
+}
+
+// dd/mm/yyyy hh:mm on the 12-hour clock, then "a" or "p"; noon counts as "a".
+void WriteDateAndTime(uint32_t packedTime) {
+    platform::SetTextColour(platform::kLightRed);
+    MoveToColumn(kDateColumn);
+    platform::FileTime time = platform::UnpackFileTime(packedTime);
+    bool afternoon = time.hour > 12;
+    int32_t clockHour = afternoon ? time.hour - 12 : time.hour;
+    platform::WriteText(ZeroPad(time.day, 2));
+    platform::WriteText("/");
+    platform::WriteText(ZeroPad(time.month, 2));
+    platform::WriteText("/");
+    platform::WriteText(ZeroPad(time.year, 2));
+    platform::WriteText(" ");
+    platform::WriteText(ZeroPad(clockHour, 2));
+    platform::WriteText(":");
+    platform::WriteText(ZeroPad(time.minute, 2));
+    platform::SetTextColour(platform::kRed);
+    platform::WriteText(afternoon ? "p" : "a");
+}
+
+}  // namespace
+
+void WriteEntryRow(const platform::SearchRecord& entry) {
+    WriteNameColumns(entry.name);
+    WriteSizeColumn(entry);
+    WriteDateAndTime(entry.packedTime);
+    // A row that filled the last column has already wrapped.
+    if (platform::CursorColumn() != 1) platform::EndLine();
+}

@@ -1,0 +1,13 @@
+#include "catalogue/catalogue.h"
+#include "filecmds/dir_listing.h"
+#include "platform/console.h"
+
+void PauseListing() {
+    platform::SetTextColour(platform::kCyan);
+    platform::WriteText(GetMessage(16));
+    Text255 ignored;
+    platform::ReadLine(ignored);
+    // Enter left the cursor on the row below the prompt.
+    platform::MoveCursor(1, static_cast<uint8_t>(platform::CursorRow() - 1));
+    platform::ClearToEndOfLine();
+}
