@@ -23,6 +23,8 @@ void LoadCatalogue(TextView fileName);
 // without a catalogue or for a number outside 1 to the count.
 Text255 GetMessage(int16_t number, TextView argument = TextView());
 void FreeCatalogue();
+// `text` with every `$` replaced by `argument`; what passes 255 characters is dropped.
+Text255 ExpandMessage(TextView text, TextView argument);
 
 CatalogueStatus LastCatalogueStatus();
 int16_t CatalogueCount();

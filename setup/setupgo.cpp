@@ -1,0 +1,10 @@
+#include "setup/setupgo.h"
+
+#include "platform/dos.h"
+
+int RunSetupLauncher() {
+    platform::OrFatal(platform::ChangeDirectory(".."));
+    // The installer's outcome, even a failed start, is not looked at.
+    platform::ExecuteProgram("INSTALL.EXE", "/s");
+    return 0;
+}
