@@ -1,0 +1,76 @@
+// The screen as a grid of cells with the cursor and the current colour, behaving as a
+// PC text screen: the last column wraps, the last row scrolls. Renderers follow it
+// through a listener.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/host/test_hooks.h"
+
+namespace host {
+
+// What renderers need to know beyond the cells themselves.
+class ScreenListener {
+public:
+    // A cell was written, whether or not its content changed.
+    virtual void CellWritten(uint8_t column, uint8_t row, bool changed) = 0;
+    // The cursor is about to leave `row` for a lower one (line end, wrap, scroll, move).
+    virtual void LeavingRowDownward(uint8_t row) = 0;
+    // Every row moved up by one; the new last row is blank.
+    virtual void ScrolledUp() = 0;
+    // The whole screen is about to be blanked.
+    virtual void Clearing() = 0;
+
+protected:
+    ~ScreenListener() = default;
+};
+
+class ScreenGrid {
+public:
+    static constexpr uint8_t kBlank = ' ';
+
+    void Reset(uint8_t columns, uint8_t rows, uint8_t attribute);
+    // Keeps what fits at the top left; the cursor is pulled onto the screen.
+    void Resize(uint8_t columns, uint8_t rows);
+    void SetListener(ScreenListener* listener) { listener_ = listener; }
+
+    uint8_t Columns() const { return columns_; }
+    uint8_t Rows() const { return rows_; }
+    uint8_t CursorColumn() const { return column_; }
+    uint8_t CursorRow() const { return row_; }
+    uint8_t Attribute() const { return attribute_; }
+    void SetAttribute(uint8_t attribute) { attribute_ = attribute; }
+    // 1-based; a position off the screen gives a blank cell.
+    Cell At(uint8_t column, uint8_t row) const;
+    bool RowIsBlank(uint8_t row) const;
+
+    // Carriage return, line feed, backspace and bell act as controls; every other byte
+    // is a glyph.
+    void Put(uint8_t byte);
+    void PutGlyph(uint8_t character);
+    void CarriageReturn() { column_ = 1; }
+    void LineFeed();
+    void Backspace();
+    void Clear();
+    void ClearToEndOfRow();
+    // False, and nothing moves, for a position off the screen.
+    bool MoveTo(uint8_t column, uint8_t row);
+
+private:
+    Cell& CellRef(uint8_t column, uint8_t row) {
+        return cells_[static_cast<size_t>(row - 1) * columns_ + (column - 1)];
+    }
+    void Store(uint8_t column, uint8_t row, Cell cell);
+    void ScrollUp();
+
+    std::vector<Cell> cells_;
+    uint8_t columns_ = 0;
+    uint8_t rows_ = 0;
+    uint8_t column_ = 1;
+    uint8_t row_ = 1;
+    uint8_t attribute_ = 7;
+    ScreenListener* listener_ = nullptr;
+};
+
+}  // namespace host

@@ -1,0 +1,42 @@
+#include "platform/host/console_session.h"
+
+#include <csignal>
+
+#include "platform/dos.h"
+
+namespace host {
+
+namespace {
+
+constexpr uint8_t kDefaultColumns = 80;
+constexpr uint8_t kDefaultRows = 25;
+constexpr uint8_t kLightGreyOnBlack = 7;
+
+volatile sig_atomic_t breakMarked = 0;
+
+}  // namespace
+
+ConsoleSession& Console() {
+    static ConsoleSession session;
+    // Operations before any start still find a screen.
+    if (session.grid.Columns() == 0) session.grid.Reset(kDefaultColumns, kDefaultRows, kLightGreyOnBlack);
+    return session;
+}
+
+void MarkBreak() { breakMarked = 1; }
+
+bool BreakMarked() { return breakMarked != 0; }
+
+void ClearBreak() { breakMarked = 0; }
+
+void ActOnBreak() {
+    if (!breakMarked) return;
+    breakMarked = 0;
+    ConsoleSession& console = Console();
+    console.keys.clear();
+    if (console.backend) console.backend->DiscardTypeAhead();
+    for (char character : {'^', 'C', '\r', '\n'}) console.grid.Put(static_cast<uint8_t>(character));
+    platform::ExitProgram(255);
+}
+
+}  // namespace host
