@@ -1,4 +1,64 @@
+// CaptureConsole: COPY CON. Lines typed on a one-row editor go to a new text file
+// until a line holding only Ctrl+Z.
+#include "catalogue/catalogue.h"
+#include "core/short_text.h"
 #include "filecmds/file_commands.h"
+#include "platform/console.h"
+#include "platform/dos.h"
 
-// Placeholder until COPY CON lands.
-void CaptureConsole(TextView) {}
+namespace {
+
+using platform::OrFatal;
+
+enum CaptureMessage : int16_t { kCannotCreate = 24, kHowToType = 25, kFileWritten = 26 };
+
+void PrintLine(uint8_t colour, int16_t message) {
+    platform::SetTextColour(colour);
+    platform::WriteText(GetMessage(message));
+    platform::EndLine();
+}
+
+// Redrawn from column 1 of the cursor's row after every key, until Enter.
+void EditLine(ShortTextBase& line) {
+    line.Clear();
+    for (;;) {
+        platform::MoveCursor(1, platform::CursorRow());
+        platform::WriteText(line);
+        platform::ClearToEndOfLine();
+        uint8_t key = platform::GetKey();
+        if (key == platform::kKeyEnter) return;
+        if (key == platform::kKeyEscape) {
+            line.Clear();
+        } else if (key == platform::kKeyBackspace) {
+            line.RemoveLast();
+        } else {
+            // Both codes of an extended key land here; a full line drops the character.
+            line.Append(static_cast<char>(key));
+        }
+    }
+}
+
+bool IsEndMarker(TextView line) { return line.Length() == 1 && line[0] == platform::kKeyCtrlZ; }
+
+}  // namespace
+
+void CaptureConsole(TextView targetName) {
+    platform::FileHandle target;
+    platform::IOResult created = platform::CreateFile(target, targetName);
+    (void)platform::LastIOResult();
+    if (created.Failed()) {
+        PrintLine(platform::kLightRed, kCannotCreate);
+        return;
+    }
+    PrintLine(platform::kLightBlue, kHowToType);
+    Text255 line;
+    for (;;) {
+        EditLine(line);
+        platform::EndLine();
+        // The end marker's own line is not written: the file ends with the last real line.
+        if (IsEndMarker(line)) break;
+        OrFatal(platform::WriteTextLine(target, line));
+    }
+    OrFatal(platform::CloseFile(target));
+    PrintLine(platform::kCyan, kFileWritten);
+}

@@ -1,4 +1,137 @@
+// CopyOrMove: the COPY and MOVE driver. It tells a directory destination from a file
+// destination, normalises the source pattern and copies every matching file.
+#include "catalogue/catalogue.h"
+#include "core/short_text.h"
+#include "core/text_format.h"
+#include "filecmds/copy_destination.h"
+#include "filecmds/copy_one_file.h"
 #include "filecmds/file_commands.h"
+#include "filecmds/search_pattern.h"
+#include "platform/console.h"
+#include "platform/dos.h"
 
-// Placeholder until COPY and MOVE land.
-void CopyOrMove(TextView, TextView, TransferKind) {}
+namespace {
+
+using platform::OrFatal;
+
+enum DriverMessage : int16_t {
+    kCannotCopy = 3, kUsageLeadIn = 6, kUsageRest = 7, kNoDestination = 8, kInvalidDirectory = 10,
+};
+
+constexpr uint8_t kIndentWidth = 5;
+
+void PrintLine(uint8_t colour, int16_t message, TextView argument = TextView()) {
+    platform::SetTextColour(colour);
+    platform::WriteText(GetMessage(message, argument));
+    platform::EndLine();
+}
+
+void ShowUsage(TransferKind kind) {
+    platform::SetTextColour(platform::kLightRed);
+    platform::WriteText(GetMessage(kUsageLeadIn));
+    platform::WriteCharacter(' ');
+    platform::SetTextColour(platform::kLightGreen);
+    platform::WriteText(kind == TransferKind::kMove ? TextView("MOVE") : TextView("COPY"));
+    PrintLine(platform::kGreen, kUsageRest);
+}
+
+// The drive a name starts with ("A:..." is 1), 0 for the current one. Only A to Z name
+// a drive; anything else fails as a destination and needs no saving.
+uint8_t DriveNamedBy(TextView name) {
+    if (name.Length() < 2 || name[1] != ':') return 0;
+    char letter = UpperCase(name[0]);
+    if (letter < 'A' || letter > 'Z') return 0;
+    return static_cast<uint8_t>(letter - 64);
+}
+
+struct SavedDirectories {
+    Text255 destinationDrive;
+    Text255 currentDrive;
+};
+
+// Both again, the current drive's last, which makes that drive current once more.
+void RestoreDirectories(const SavedDirectories& saved) {
+    OrFatal(platform::ChangeDirectory(saved.destinationDrive));
+    OrFatal(platform::ChangeDirectory(saved.currentDrive));
+}
+
+// Up to and including the last "\" or ":", uncut, so that a deep directory never
+// turns into a shorter path that names another file.
+Text255 DirectoryPart(TextView path) {
+    uint8_t end = 0;
+    for (uint8_t i = 0; i < path.Length(); ++i)
+        if (path[i] == '\\' || path[i] == ':') end = static_cast<uint8_t>(i + 1);
+    return Text255(path.Slice(0, end));
+}
+
+bool IsCopiable(const platform::SearchRecord& entry) {
+    return (entry.attributes & (platform::kVolumeLabel | platform::kDirectory)) == 0;
+}
+
+// Files only; the count stops growing at 2, but the search runs to its end.
+uint8_t CountFiles(TextView pattern) {
+    uint8_t count = 0;
+    platform::SearchRecord entry;
+    platform::FindFirstEntry(pattern, platform::kAnyEntry, entry);
+    while (platform::SearchError() == 0) {
+        if (IsCopiable(entry) && count < 2) ++count;
+        platform::FindNextEntry(entry);
+    }
+    return count;
+}
+
+void CopyMatches(TextView pattern, TextView prefix, TextView destination, bool toOneFile, TransferKind kind) {
+    platform::SearchRecord entry;
+    platform::FindFirstEntry(pattern, platform::kAnyEntry, entry);
+    while (platform::SearchError() == 0) {
+        if (IsCopiable(entry)) {
+            platform::SetTextColour(platform::kCyan);
+            platform::WriteText(TextView(), kIndentWidth);
+            platform::WriteText(entry.name);
+            Text255 sourceName(prefix);
+            sourceName.Append(entry.name);
+            Text255 destinationName(destination);
+            if (!toOneFile) destinationName.Append(entry.name);
+            CopyOneFile(sourceName, destinationName, kind);
+            platform::EndLine();
+        }
+        platform::FindNextEntry(entry);
+    }
+}
+
+}  // namespace
+
+void CopyOrMove(TextView source, TextView destination, TransferKind kind) {
+    if (source.IsEmpty()) {
+        ShowUsage(kind);
+        return;
+    }
+    if (destination.IsEmpty()) {
+        PrintLine(platform::kLightRed, kNoDestination);
+        return;
+    }
+
+    SavedDirectories saved;
+    saved.destinationDrive = platform::CurrentDirectory(DriveNamedBy(destination));
+    saved.currentDrive = platform::CurrentDirectory(0);
+    DestinationKind destinationKind = ClassifyDestination(destination);
+    if (destinationKind == DestinationKind::kUnusable) {
+        PrintLine(platform::kLightRed, kInvalidDirectory);
+        // A destination naming another drive may have left that drive current.
+        OrFatal(platform::ChangeDirectory(saved.currentDrive));
+        return;
+    }
+    RestoreDirectories(saved);
+
+    SearchPattern pattern = NormaliseSearchPattern(source);
+    Text255 prefix = DirectoryPart(pattern.pattern);
+    bool toOneFile = destinationKind == DestinationKind::kFile;
+    // Moving several files onto one would keep only the last of them.
+    if (toOneFile && kind == TransferKind::kMove && CountFiles(pattern.pattern) > 1) {
+        PrintLine(platform::kLightRed, kCannotCopy, source);
+        return;
+    }
+    Text255 target(destination);
+    if (!toOneFile && target.Last() != '\\') target.Append('\\');
+    CopyMatches(pattern.pattern, prefix, target, toOneFile, kind);
+}

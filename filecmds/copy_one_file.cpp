@@ -1,0 +1,156 @@
+#include "filecmds/copy_one_file.h"
+
+#include "catalogue/catalogue.h"
+#include "core/short_text.h"
+#include "core/text_format.h"
+#include "filecmds/copy_progress.h"
+#include "filecmds/copy_same_file.h"
+#include "platform/console.h"
+#include "platform/dos.h"
+#include "platform/heap.h"
+
+namespace {
+
+using platform::FileHandle;
+using platform::OrFatal;
+
+constexpr uint16_t kBlockSize = 4096;
+constexpr uint8_t kIndentWidth = 5;
+
+enum CopyMessage : int16_t {
+    kCannotOpen = 2, kCannotCopy = 3, kNotEnoughSpace = 4, kCannotErase = 5,
+};
+
+void PrintFailure(int16_t message, TextView argument) {
+    platform::SetTextColour(platform::kLightRed);
+    platform::WriteText(GetMessage(message, argument));
+    platform::EndLine();
+}
+
+// Five blanks from column 1: the row's indent as the driver wrote it; the cursor then
+// stands where the name begins.
+void WriteIndent() {
+    platform::MoveCursor(1, platform::CursorRow());
+    platform::WriteText(TextView(), kIndentWidth);
+}
+
+// An expanded name starts with its drive letter: A is drive 1.
+uint8_t DriveOf(TextView expandedName) {
+    return static_cast<uint8_t>(UpperCase(expandedName[0]) - 64);
+}
+
+// What the drive lacks for the source, counting the bytes that the replaced
+// destination gives back; 0 when it fits. Each term is below 2^31, so the sum fits.
+uint32_t MissingSpace(int32_t sourceSize, int32_t freeSpace, int32_t replacedSize) {
+    uint32_t available = freeSpace > 0 ? static_cast<uint32_t>(freeSpace) : 0u;
+    available += replacedSize > 0 ? static_cast<uint32_t>(replacedSize) : 0u;
+    uint32_t needed = sourceSize > 0 ? static_cast<uint32_t>(sourceSize) : 0u;
+    return needed > available ? needed - available : 0u;
+}
+
+// Blocks until the source ends; false when a block was not stored whole.
+bool CopyBlocks(FileHandle& source, FileHandle& destination, int32_t sourceSize, uint8_t* buffer) {
+    if (sourceSize <= 0) return true;
+    CopyProgress progress(sourceSize);
+    bool atEnd = false;
+    do {
+        progress.StartBlock();
+        uint16_t bytesRead = 0;
+        OrFatal(platform::ReadBlock(source, buffer, kBlockSize, bytesRead));
+        if (platform::WriteBlock(destination, buffer, bytesRead).Failed()) return false;
+        progress.BlockWritten(bytesRead);
+        OrFatal(platform::AtEndOfFile(source, atEnd));
+        // A source that shrank under us ends here rather than spinning on empty reads.
+        if (bytesRead == 0) break;
+    } while (!atEnd);
+    return true;
+}
+
+// A copy cut short by a full disk is worth nothing; it goes, the source stays.
+void DiscardPartialCopy(FileHandle& destination, TextView destinationName) {
+    OrFatal(platform::CloseFile(destination));
+    OrFatal(platform::EraseFile(destinationName));
+}
+
+void EraseMovedSource(TextView sourceName, uint8_t savedAttributes) {
+    platform::SetTextColour(platform::kLightRed);
+    platform::SetAttributes(sourceName, platform::kArchive);
+    if (platform::EraseFile(sourceName).Succeeded()) return;
+    platform::WriteText(GetMessage(kCannotErase, sourceName));
+    platform::EndLine();
+    platform::SetAttributes(sourceName, savedAttributes);
+}
+
+}  // namespace
+
+void CopyOneFile(TextView sourceName, TextView destinationName, TransferKind kind) {
+    uint8_t nameEndColumn = platform::CursorColumn();
+    Text255 destination = platform::ExpandPath(destinationName);
+    // Creating the destination would empty the source before a byte of it is read.
+    if (NamesOneFile(sourceName, destination)) {
+        PrintFailure(kCannotCopy, sourceName);
+        return;
+    }
+
+    // Archive only, so that a read-only source opens for reading and writing.
+    uint8_t savedAttributes = platform::GetAttributes(sourceName);
+    platform::SetAttributes(sourceName, platform::kArchive);
+    (void)platform::LastIOResult();
+    FileHandle source;
+    if (platform::OpenExistingFile(source, sourceName).Failed()) {
+        platform::SetAttributes(sourceName, savedAttributes);
+        PrintFailure(kCannotOpen, sourceName);
+        return;
+    }
+    int32_t sourceSize = 0;
+    OrFatal(platform::FileSize(source, sourceSize));
+
+    // The space test comes before the destination is touched, so a failure changes no file.
+    FileHandle target;
+    int32_t replacedSize = 0;
+    bool replacing = platform::OpenExistingFile(target, destination).Succeeded();
+    if (replacing) OrFatal(platform::FileSize(target, replacedSize));
+    uint32_t missing = MissingSpace(sourceSize, platform::FreeDiskSpace(DriveOf(destination)), replacedSize);
+    if (missing > 0) {
+        if (replacing) OrFatal(platform::CloseFile(target));
+        OrFatal(platform::CloseFile(source));
+        platform::SetAttributes(sourceName, savedAttributes);
+        PrintFailure(kNotEnoughSpace, GroupThousands(static_cast<int32_t>(missing)));
+        return;
+    }
+    // Hidden and system files cannot be created over; archive only lets them be replaced.
+    if (replacing) {
+        platform::SetAttributes(destination, platform::kArchive);
+        OrFatal(platform::CloseFile(target));
+    }
+    if (platform::CreateFile(target, destination).Failed()) {
+        OrFatal(platform::CloseFile(source));
+        platform::SetAttributes(sourceName, savedAttributes);
+        PrintFailure(kCannotCopy, sourceName);
+        return;
+    }
+
+    platform::HeapBlock block = platform::AllocateBlock(kBlockSize);
+    platform::SetTextColour(platform::kLightBlue);
+    bool stored = CopyBlocks(source, target, sourceSize, platform::BlockAddress(block));
+    if (stored) {
+        platform::SetTextColour(platform::kWhite);
+        platform::MoveCursor(1, platform::CursorRow());
+        platform::WriteText("100%");
+    }
+    platform::ReleaseBlock(block, kBlockSize);
+    OrFatal(platform::CloseFile(source));
+    platform::SetAttributes(sourceName, savedAttributes);
+
+    if (!stored) {
+        DiscardPartialCopy(target, destination);
+        WriteIndent();
+        platform::MoveCursor(nameEndColumn, platform::CursorRow());
+        PrintFailure(kCannotCopy, sourceName);
+        return;
+    }
+    if (kind == TransferKind::kMove) EraseMovedSource(sourceName, savedAttributes);
+    platform::SetAttributes(destination, savedAttributes);
+    OrFatal(platform::CloseFile(target));
+    WriteIndent();
+}

@@ -1,0 +1,10 @@
+#include "filecmds/copy_same_file.h"
+
+#include "core/text_format.h"
+#include "platform/dos.h"
+
+bool NamesOneFile(TextView first, TextView second) {
+    Text255 firstPath = UpperCopy(platform::ExpandPath(first));
+    Text255 secondPath = UpperCopy(platform::ExpandPath(second));
+    return firstPath.Equals(secondPath);
+}
