@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "shell/version_texts.h"
+#include "tests/support/drive_fixture.h"
+
+extern char** environ;
+
+namespace {
+
+std::string Str(TextView text) { return std::string(text.Data(), text.Length()); }
+
+struct ProgramRun {
+    std::string output;
+    std::string errors;
+    int exitCode = -1;
+};
+
+// Runs the built trelcmdi with `keys` on a pipe as standard input and pipes for its
+// output; the process is killed if it has not ended within 20 seconds.
+ProgramRun RunTrelcmdi(const std::string& drives, const std::string& keys, const std::string& workingDirectory,
+                const std::vector<std::string>& arguments = {}) {
+    std::string program = testsupport::BinaryDirectory() + "/trelcmdi";
+    std::vector<std::string> environment;
+    for (char** variable = environ; *variable != nullptr; ++variable)
+        if (std::string(*variable).rfind("TREL_DRIVES=", 0) != 0) environment.push_back(*variable);
+    environment.push_back("TREL_DRIVES=" + drives);
+    std::vector<char*> envp, argv{program.data()};
+    for (std::string& variable : environment) envp.push_back(variable.data());
+    envp.push_back(nullptr);
+    std::vector<std::string> argumentCopies = arguments;
+    for (std::string& argument : argumentCopies) argv.push_back(argument.data());
+    argv.push_back(nullptr);
+
+    int input[2], output[2], errors[2];
+    if (pipe(input) != 0 || pipe(output) != 0 || pipe(errors) != 0) return {};
+    pid_t child = fork();
+    if (child == 0) {
+        dup2(input[0], 0);
+        dup2(output[1], 1);
+        dup2(errors[1], 2);
+        for (int fd : {input[0], input[1], output[0], output[1], errors[0], errors[1]}) close(fd);
+        if (chdir(workingDirectory.c_str()) != 0) _exit(127);
+        execve(program.c_str(), argv.data(), envp.data());
+        _exit(127);
+    }
+    close(input[0]);
+    close(output[1]);
+    close(errors[1]);
+    signal(SIGPIPE, SIG_IGN);
+    // Small inputs fit the pipe, so writing all before reading cannot block.
+    (void)!write(input[1], keys.data(), keys.size());
+    close(input[1]);
+
+    ProgramRun run;
+    pollfd streams[2] = {{output[0], POLLIN, 0}, {errors[0], POLLIN, 0}};
+    std::string* targets[2] = {&run.output, &run.errors};
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    int open = 2;
+    while (open > 0 && std::chrono::steady_clock::now() < deadline) {
+        if (poll(streams, 2, 200) <= 0) continue;
+        for (int i = 0; i < 2; ++i) {
+            if (streams[i].fd < 0 || streams[i].revents == 0) continue;
+            char buffer[4096];
+            ssize_t count = read(streams[i].fd, buffer, sizeof buffer);
+            if (count > 0) {
+                targets[i]->append(buffer, static_cast<size_t>(count));
+                continue;
+            }
+            close(streams[i].fd);
+            streams[i].fd = -1;
+            --open;
+        }
+    }
+    if (open > 0) kill(child, SIGKILL);
+    for (pollfd& stream : streams)
+        if (stream.fd >= 0) close(stream.fd);
+    int status = 0;
+    waitpid(child, &status, 0);
+    run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+class EndToEnd : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/trel-e2e-XXXXXX";
+        ASSERT_NE(mkdtemp(pattern), nullptr);
+        drive_ = pattern;
+        std::filesystem::copy_file(testsupport::BinaryDirectory() + "/english.msg", drive_ + "/english.msg");
+        std::filesystem::create_directory(drive_ + "/games");
+    }
+    void TearDown() override {
+        std::error_code ignored;
+        std::filesystem::remove_all(drive_, ignored);
+    }
+    ProgramRun Session(const std::string& keys, const std::vector<std::string>& arguments = {}) {
+        return RunTrelcmdi("C=" + drive_, keys, drive_, arguments);
+    }
+
+    std::string drive_;
+};
+
+std::string StartupRows() {
+    return "Trel Command Interpeter vesion 0.2\n" + Str(kBannerCredit) +
+           "\n\n"
+           "Using message file: \"english.msg\": Loaded\n"
+           "Use the LANG command to change language file.\n"
+           "\n";
+}
+
+TEST_F(EndToEnd, ATranscriptOfAShortSession) {
+    ProgramRun run = Session("VER\nECHO hello  there\ncd games\n\nECHO OFF\nCD \\\nECHO ON\nexit\n");
+    EXPECT_EQ(run.output, StartupRows() +
+                              "C:\\>VER\n"
+                              "\n" +
+                              Str(kVersionTitle) + "\n" + Str(kVersionLine) +
+                              "\n"
+                              "\n"
+                              "C:\\>ECHO hello  there\n"
+                              "hello  there\n"
+                              "\n"
+                              "C:\\>cd games\n"
+                              "\n"
+                              "C:\\GAMES>\n"
+                              "C:\\GAMES>ECHO OFF\n"
+                              "\n"
+                              "CD \\\n"
+                              "\n"
+                              "ECHO ON\n"
+                              "\n"
+                              "C:\\>exit\n"
+                              "\n"
+                              "\n");
+    EXPECT_EQ(run.errors, "");
+    EXPECT_EQ(run.exitCode, 0);
+}
+
+TEST_F(EndToEnd, TheEndOfInputEndsWithCodeZero) {
+    ProgramRun run = Session("ECHO last\n");
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_EQ(run.output.rfind(StartupRows() + "C:\\>ECHO last\nlast\n", 0), 0u) << run.output;
+    EXPECT_EQ(Session("").exitCode, 0);
+}
+
+TEST_F(EndToEnd, ArgumentsAreIgnored) {
+    std::string keys = "ECHO same\nEXIT\n";
+    ProgramRun plain = Session(keys);
+    ProgramRun withArguments = Session(keys, {"GREEK.MSG", "/x", "EXIT"});
+    EXPECT_EQ(withArguments.output, plain.output);
+    EXPECT_EQ(withArguments.exitCode, 0);
+}
+
+TEST_F(EndToEnd, AMalformedDriveListStopsWithOneLineAndCodeTwo) {
+    ProgramRun run = RunTrelcmdi("C", "EXIT\n", drive_);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.output, "");
+    ASSERT_FALSE(run.errors.empty());
+    EXPECT_EQ(run.errors.find('\n'), run.errors.size() - 1) << run.errors;  // exactly one line
+    EXPECT_NE(run.errors.find("C"), std::string::npos) << run.errors;      // it names the bad entry
+}
+
+}  // namespace
