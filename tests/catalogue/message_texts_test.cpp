@@ -57,7 +57,8 @@ TEST_P(MessageTextsTest, SourceIsCodePage437WithDosLineEnds) {
     EXPECT_EQ(source.find('\x1a'), std::string::npos);
     EXPECT_EQ(source.substr(source.size() - 2), "\r\n");
     for (size_t i = 0; i < source.size(); ++i) {
-        if (source[i] == '\n') ASSERT_TRUE(i > 0 && source[i - 1] == '\r') << "at byte " << i;
+        if (source[i] != '\n') continue;
+        ASSERT_TRUE(i > 0 && source[i - 1] == '\r') << "at byte " << i;
     }
     // UTF-8 would show its lead byte 0xC3 in front of every German accented letter.
     EXPECT_EQ(source.find('\xc3'), std::string::npos);
