@@ -103,9 +103,9 @@ bool ScreenGrid::MoveTo(uint8_t column, uint8_t row) {
 
 void ScreenGrid::Store(uint8_t column, uint8_t row, Cell cell) {
     Cell& target = CellRef(column, row);
-    bool changed = target.character != cell.character || target.attribute != cell.attribute;
+    Cell previous = target;
     target = cell;
-    if (listener_) listener_->CellWritten(column, row, changed);
+    if (listener_) listener_->CellWritten(column, row, previous);
 }
 
 void ScreenGrid::ScrollUp() {

@@ -13,8 +13,8 @@ namespace host {
 // What renderers need to know beyond the cells themselves.
 class ScreenListener {
 public:
-    // A cell was written, whether or not its content changed.
-    virtual void CellWritten(uint8_t column, uint8_t row, bool changed) = 0;
+    // A cell was written, whether or not its content changed; `previous` is what it held.
+    virtual void CellWritten(uint8_t column, uint8_t row, Cell previous) = 0;
     // The cursor is about to leave `row` for a lower one (line end, wrap, scroll, move).
     virtual void LeavingRowDownward(uint8_t row) = 0;
     // Every row moved up by one; the new last row is blank.
