@@ -1,0 +1,91 @@
+// Current directories, directory changes, creation and removal, path expansion.
+#include <errno.h>
+#include <unistd.h>
+
+#include <string>
+
+#include "platform/dos.h"
+#include "platform/host/dos_errors.h"
+#include "platform/host/dos_paths.h"
+#include "platform/path_expansion.h"
+#include "platform/short_names.h"
+
+namespace platform {
+
+namespace {
+
+constexpr uint16_t kCurrentDirectoryRemoval = 16;
+
+TextView ViewOf(const std::string& text) {
+    return TextView(text.data(), static_cast<uint8_t>(text.size() > 255 ? 255 : text.size()));
+}
+
+bool IsCurrentDirectoryOfAnyDrive(const std::string& hostFolder) {
+    for (int i = 0; i < host::DriveCount(); ++i) {
+        host::Drive& drive = host::DriveAt(i);
+        host::HostFolder current = host::ResolveFolder(ViewOf(std::string(1, drive.letter) + ":\\" + drive.directory));
+        if (current.error == 0 && current.folder == hostFolder) return true;
+    }
+    return false;
+}
+
+// A name that can become a new entry: a valid 8.3 name, no device, no wildcard.
+bool CanBeNewName(const std::string& name) {
+    TextView view = ViewOf(name);
+    return name.size() <= 12 && IsValidShortName(view) && !IsDeviceName(view);
+}
+
+}  // namespace
+
+Text255 CurrentDirectory(uint8_t number) {
+    char letter = number == 0 ? host::CurrentDriveLetter() : static_cast<char>('A' + number - 1);
+    Text255 text;
+    text.Append(letter);
+    text.Append(":\\");
+    host::Drive* drive = host::FindDrive(letter);
+    if (drive != nullptr) text.Append(ViewOf(drive->directory));
+    return text;
+}
+
+Text255 ExpandPath(TextView path) {
+    char letter = DriveOfPath(path, host::CurrentDriveLetter());
+    host::Drive* drive = host::FindDrive(letter);
+    TextView current = drive != nullptr ? ViewOf(drive->directory) : TextView();
+    return ExpandDosPath(path, letter, current).text;
+}
+
+IOResult ChangeDirectory(TextView path) {
+    if (path.IsEmpty()) return IOResult{kNoError};
+    if (path.Length() >= 2 && path[1] == ':') {
+        if (host::FindDrive(path[0]) == nullptr) return host::RecordIOResult(kInvalidDrive);
+        host::SelectDrive(path[0]);
+        if (path.Length() == 2) return IOResult{kNoError};
+    }
+    host::HostFolder folder = host::ResolveFolder(path);
+    if (folder.error != 0) return host::RecordIOResult(kPathNotFound);
+    folder.drive->directory = folder.dosPath;
+    return IOResult{kNoError};
+}
+
+IOResult MakeDirectory(TextView path) {
+    host::HostTarget target = host::ResolveTarget(path);
+    if (target.error != 0) return host::RecordIOResult(kPathNotFound);
+    if (target.exists || target.device != host::Device::kNone) return host::RecordIOResult(kAccessDenied);
+    if (!CanBeNewName(target.name)) return host::RecordIOResult(kPathNotFound);
+    if (::mkdir((target.folder + "/" + target.name).c_str(), 0777) != 0)
+        return host::RecordIOResult(kAccessDenied);
+    host::FolderChanged(target.folder);
+    return IOResult{kNoError};
+}
+
+IOResult RemoveDirectory(TextView path) {
+    host::HostTarget target = host::ResolveTarget(path);
+    if (target.error != 0 || !target.IsFolder()) return host::RecordIOResult(kPathNotFound);
+    std::string hostPath = target.HostPath();
+    if (IsCurrentDirectoryOfAnyDrive(hostPath)) return host::RecordIOResult(kCurrentDirectoryRemoval);
+    if (::rmdir(hostPath.c_str()) != 0) return host::RecordIOResult(kAccessDenied);
+    host::FolderChanged(target.folder);
+    return IOResult{kNoError};
+}
+
+}  // namespace platform

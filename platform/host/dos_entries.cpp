@@ -1,0 +1,49 @@
+// Erasing files and reading or setting their attributes.
+#include <unistd.h>
+
+#include "platform/dos.h"
+#include "platform/host/dos_attributes.h"
+#include "platform/host/dos_errors.h"
+#include "platform/host/dos_paths.h"
+#include "platform/host/drive_space.h"
+
+namespace platform {
+
+IOResult EraseFile(TextView name) {
+    host::HostTarget target = host::ResolveTarget(name);
+    if (target.error != 0) return host::RecordIOResult(kPathNotFound);
+    if (target.device != host::Device::kNone) return host::RecordIOResult(kAccessDenied);
+    if (!target.exists) return host::RecordIOResult(kFileNotFound);
+    if (target.IsFolder() || host::IsReadOnly(target.entry.info)) return host::RecordIOResult(kAccessDenied);
+    std::string hostPath = target.HostPath();
+    if (::unlink(hostPath.c_str()) != 0) return host::RecordIOResult(kAccessDenied);
+    host::FolderChanged(target.folder);
+    if (target.entry.info.st_nlink <= 1) host::NoteUsedBytes(*target.drive, -static_cast<int64_t>(target.entry.info.st_size));
+    return IOResult{kNoError};
+}
+
+uint8_t GetAttributes(TextView name) {
+    host::HostTarget target = host::ResolveTarget(name);
+    if (target.error != 0) {
+        host::SetSearchError(kPathNotFound);
+        return 0;
+    }
+    if (!target.exists) {
+        host::SetSearchError(kFileNotFound);
+        return 0;
+    }
+    host::SetSearchError(kNoError);
+    return host::ReadDosAttributes(target.HostPath(), target.entry.info);
+}
+
+void SetAttributes(TextView name, uint8_t attributes) {
+    host::HostTarget target = host::ResolveTarget(name);
+    if (target.error != 0) return host::SetSearchError(kPathNotFound);
+    if (!target.exists) return host::SetSearchError(kFileNotFound);
+    if ((attributes & (kVolumeLabel | kDirectory)) != 0 && !target.IsFolder())
+        return host::SetSearchError(kAccessDenied);
+    bool written = host::WriteDosAttributes(target.HostPath(), target.entry.info, attributes & ~kDirectory);
+    host::SetSearchError(written ? kNoError : kAccessDenied);
+}
+
+}  // namespace platform

@@ -1,0 +1,173 @@
+// Reading and writing byte and record files.
+#include <errno.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "platform/dos.h"
+#include "platform/host/dos_errors.h"
+#include "platform/host/dos_file_table.h"
+#include "platform/host/dos_standard_streams.h"
+#include "platform/host/drive_space.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int64_t kLargestSize = 2147483647;
+
+// Bytes from a stream: up to `count`, ending after a carriage return or at the end.
+uint16_t ReadStream(host::OpenFile& file, char* buffer, uint16_t count) {
+    uint16_t got = 0;
+    while (got < count) {
+        int byte = host::PeekByte(file);
+        if (byte < 0) break;
+        host::TakeByte(file);
+        buffer[got++] = static_cast<char>(byte);
+        if (byte == '\r') break;
+    }
+    return got;
+}
+
+// Bytes from a host file: read-ahead first, then the file; -1 on a failure.
+int32_t ReadHost(host::OpenFile& file, char* buffer, uint16_t count) {
+    uint16_t got = 0;
+    size_t buffered = file.bufferEnd - file.bufferStart;
+    if (buffered > 0) {
+        size_t taken = buffered < count ? buffered : count;
+        std::memcpy(buffer, file.buffer.get() + file.bufferStart, taken);
+        file.bufferStart += taken;
+        got = static_cast<uint16_t>(taken);
+    }
+    while (got < count) {
+        ssize_t read = ::read(file.descriptor, buffer + got, count - got);
+        if (read < 0 && errno == EINTR) continue;
+        if (read < 0) return -1;
+        if (read == 0) break;
+        got = static_cast<uint16_t>(got + read);
+    }
+    return got;
+}
+
+bool WriteAllHost(int descriptor, const char* bytes, size_t count, size_t& written) {
+    written = 0;
+    while (written < count) {
+        ssize_t put = ::write(descriptor, bytes + written, count - written);
+        if (put < 0 && errno == EINTR) continue;
+        if (put <= 0) return false;
+        written += static_cast<size_t>(put);
+    }
+    return true;
+}
+
+// What a capped drive lets the write store: bytes past the file's end need room.
+size_t WritableCount(host::OpenFile& file, size_t count) {
+    if (file.drive == nullptr || !file.drive->capped) return count;
+    struct stat info;
+    if (::fstat(file.descriptor, &info) != 0) return count;
+    off_t position = ::lseek(file.descriptor, 0, SEEK_CUR);
+    int64_t end = static_cast<int64_t>(position) + static_cast<int64_t>(count);
+    int64_t growth = end - static_cast<int64_t>(info.st_size);
+    if (growth <= 0) return count;
+    uint64_t room = host::RoomLeft(*file.drive, static_cast<uint64_t>(growth));
+    return count - static_cast<size_t>(static_cast<uint64_t>(growth) - room);
+}
+
+IOResult WriteHost(host::OpenFile& file, const char* bytes, size_t count) {
+    host::DropReadAhead(file);
+    struct stat before;
+    bool known = ::fstat(file.descriptor, &before) == 0;
+    size_t allowed = WritableCount(file, count);
+    size_t written = 0;
+    bool complete = WriteAllHost(file.descriptor, bytes, allowed, written);
+    struct stat after;
+    if (known && file.drive != nullptr && ::fstat(file.descriptor, &after) == 0)
+        host::NoteUsedBytes(*file.drive, static_cast<int64_t>(after.st_size) - static_cast<int64_t>(before.st_size));
+    if (!complete || written < count) return host::RecordIOResult(kDiskWriteError);
+    return IOResult{kNoError};
+}
+
+}  // namespace
+
+}  // namespace platform
+
+namespace host {
+
+platform::IOResult WriteToFile(platform::FileHandle& handle, const char* bytes, size_t count) {
+    using namespace platform;
+    host::OpenFile* file = host::FindOpenFile(handle);
+    if (file == nullptr) return host::RecordIOResult(kFileNotOpen);
+    if (!file->writable) return host::RecordIOResult(kAccessDenied);
+    switch (file->kind) {
+    case host::FileKind::kNull:
+        return IOResult{kNoError};
+    case host::FileKind::kStream:
+        host::WriteStandardOutputText(bytes, count);
+        return IOResult{kNoError};
+    case host::FileKind::kHostFile:
+        break;
+    }
+    return WriteHost(*file, bytes, count);
+}
+
+}  // namespace host
+
+namespace platform {
+
+IOResult ReadBlock(FileHandle& handle, void* buffer, uint16_t count, uint16_t& bytesRead) {
+    bytesRead = 0;
+    host::OpenFile* file = host::FindOpenFile(handle);
+    if (file == nullptr) return host::RecordIOResult(kFileNotOpen);
+    char* bytes = static_cast<char*>(buffer);
+    if (file->kind == host::FileKind::kNull) return IOResult{kNoError};
+    if (file->kind == host::FileKind::kStream) {
+        bytesRead = ReadStream(*file, bytes, count);
+        return IOResult{kNoError};
+    }
+    int32_t got = ReadHost(*file, bytes, count);
+    if (got < 0) return host::RecordIOResult(kDiskReadError);
+    bytesRead = static_cast<uint16_t>(got);
+    return IOResult{kNoError};
+}
+
+IOResult ReadRecord(FileHandle& handle, void* buffer, uint16_t size) {
+    uint16_t got = 0;
+    IOResult read = ReadBlock(handle, buffer, size, got);
+    if (read.Failed()) return read;
+    if (got < size) return host::RecordIOResult(kDiskReadError);
+    return IOResult{kNoError};
+}
+
+IOResult WriteBlock(FileHandle& handle, const void* buffer, uint16_t count) {
+    return host::WriteToFile(handle, static_cast<const char*>(buffer), count);
+}
+
+IOResult FileSize(FileHandle& handle, int32_t& size) {
+    size = 0;
+    host::OpenFile* file = host::FindOpenFile(handle);
+    if (file == nullptr) return host::RecordIOResult(kFileNotOpen);
+    if (file->kind != host::FileKind::kHostFile) return IOResult{kNoError};
+    struct stat info;
+    if (::fstat(file->descriptor, &info) != 0) return host::RecordIOResult(kDiskReadError);
+    size = static_cast<int32_t>(info.st_size > kLargestSize ? kLargestSize : info.st_size);
+    return IOResult{kNoError};
+}
+
+IOResult AtEndOfFile(FileHandle& handle, bool& atEnd) {
+    atEnd = true;
+    host::OpenFile* file = host::FindOpenFile(handle);
+    if (file == nullptr) return host::RecordIOResult(kFileNotOpen);
+    if (file->kind != host::FileKind::kHostFile) {
+        atEnd = host::PeekByte(*file) < 0;
+        return IOResult{kNoError};
+    }
+    struct stat info;
+    if (::fstat(file->descriptor, &info) != 0) return host::RecordIOResult(kDiskReadError);
+    off_t position = ::lseek(file->descriptor, 0, SEEK_CUR);
+    position -= static_cast<off_t>(file->bufferEnd - file->bufferStart);
+    atEnd = position >= info.st_size;
+    return IOResult{kNoError};
+}
+
+}  // namespace platform

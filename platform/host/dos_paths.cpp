@@ -1,0 +1,95 @@
+#include "platform/host/dos_paths.h"
+
+#include <vector>
+
+#include "platform/path_expansion.h"
+#include "platform/short_names.h"
+
+namespace host {
+
+namespace {
+
+constexpr uint8_t kLongestName = 79;
+
+TextView ViewOf(const std::string& text) {
+    return TextView(text.data(), static_cast<uint8_t>(text.size() > 255 ? 255 : text.size()));
+}
+
+// Walks the components of `below` ("A\B\", DOS names) from the drive's root.
+bool WalkFolders(HostFolder& result, TextView below) {
+    result.folder = result.drive->root;
+    size_t start = 0;
+    std::string text(below.Data(), below.Length());
+    while (start < text.size()) {
+        size_t end = text.find('\\', start);
+        if (end == std::string::npos) end = text.size();
+        std::string component = text.substr(start, end - start);
+        start = end + 1;
+        if (component.empty()) continue;
+        HostEntry entry;
+        if (!FindHostEntry(result.folder, component, entry) || !S_ISDIR(entry.info.st_mode)) return false;
+        result.folder += "/" + entry.hostName;
+        if (!result.dosPath.empty()) result.dosPath += "\\";
+        result.dosPath += entry.dosName;
+    }
+    return true;
+}
+
+Device DeviceOf(TextView name) {
+    if (!platform::IsDeviceName(name)) return Device::kNone;
+    bool console = name.Length() >= 3 && platform::UpperAscii(name[0]) == 'C' &&
+                   platform::UpperAscii(name[1]) == 'O' && platform::UpperAscii(name[2]) == 'N' &&
+                   (name.Length() == 3 || name[3] == '.');
+    return console ? Device::kConsole : Device::kNull;
+}
+
+}  // namespace
+
+HostFolder ResolveFolder(TextView path) {
+    HostFolder result;
+    path = path.Slice(0, kLongestName);
+    char letter = platform::DriveOfPath(path, CurrentDriveLetter());
+    result.drive = FindDrive(letter);
+    if (result.drive == nullptr) {
+        result.error = 15;
+        return result;
+    }
+    platform::ExpandedPath expanded = platform::ExpandDosPath(path, letter, ViewOf(result.drive->directory));
+    if (expanded.climbedAboveRoot || !WalkFolders(result, expanded.text.View().Slice(3))) result.error = 3;
+    return result;
+}
+
+HostTarget ResolveTarget(TextView path) {
+    HostTarget target;
+    path = path.Slice(0, kLongestName);
+    uint8_t nameStart = 0;
+    for (uint8_t i = 0; i < path.Length(); ++i)
+        if (path[i] == '\\' || path[i] == ':') nameStart = static_cast<uint8_t>(i + 1);
+    TextView name = path.Slice(nameStart);
+    // "\NAME" names the root's entry: the folder part keeps its "\".
+    HostFolder folder = ResolveFolder(nameStart == 0 ? TextView(".") : path.Slice(0, nameStart));
+    target.drive = folder.drive;
+    if (folder.error != 0) {
+        target.error = 3;
+        return target;
+    }
+    target.folder = folder.folder;
+    for (uint8_t i = 0; i < name.Length(); ++i) target.name += platform::UpperAscii(name[i]);
+    target.device = DeviceOf(name);
+    if (target.device == Device::kNone && !target.name.empty())
+        target.exists = FindHostEntry(target.folder, target.name, target.entry);
+    return target;
+}
+
+bool DosNameOf(const std::string& folder, const std::string& hostName, std::string& dosName) {
+    std::vector<HostEntry> entries;
+    if (!ListHostFolder(folder, entries)) return false;
+    for (const HostEntry& entry : entries) {
+        if (entry.hostName != hostName) continue;
+        dosName = entry.dosName;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace host

@@ -1,0 +1,41 @@
+// DOS paths resolved to host paths through the drive table and the DOS names of each
+// folder on the way.
+#pragma once
+
+#include <string>
+
+#include "core/text_view.h"
+#include "platform/host/dos_names.h"
+#include "platform/host/drive_table.h"
+
+namespace host {
+
+enum class Device { kNone, kNull, kConsole };
+
+struct HostFolder {
+    uint16_t error = 0;        // 0, 3 path not found, 15 no such drive
+    Drive* drive = nullptr;
+    std::string folder;        // host path
+    std::string dosPath;       // below the root, DOS names: "A\B"
+};
+
+struct HostTarget {
+    uint16_t error = 0;        // 0, 3 path not found (a missing drive included)
+    Drive* drive = nullptr;
+    std::string folder;        // host folder holding the last name
+    std::string name;          // the last name, upper-cased; empty after a final "\"
+    Device device = Device::kNone;
+    bool exists = false;       // an entry called `name` is in the folder
+    HostEntry entry;           // that entry
+    std::string HostPath() const { return folder + "/" + entry.hostName; }
+    bool IsFolder() const { return exists && S_ISDIR(entry.info.st_mode); }
+};
+
+// The whole path as a folder (".." above the root is path not found).
+HostFolder ResolveFolder(TextView path);
+// The folder part as ResolveFolder, then the last name looked up in it as given.
+HostTarget ResolveTarget(TextView path);
+// The DOS name of the host entry `hostName` of `folder`, for the start directory.
+bool DosNameOf(const std::string& folder, const std::string& hostName, std::string& dosName);
+
+}  // namespace host

@@ -1,0 +1,89 @@
+// Text lines: reading up to a carriage return (a line feed right after it belongs to
+// it), Ctrl-Z ending the text; writing with carriage return and line feed.
+#include <string>
+
+#include "platform/dos.h"
+#include "platform/host/dos_errors.h"
+#include "platform/host/dos_file_table.h"
+#include "platform/host/dos_standard_streams.h"
+#include "platform/host/test_hooks.h"
+
+namespace {
+
+constexpr int kEndOfText = 26;
+constexpr int kReadFailure = -2;
+
+struct InjectedFault {
+    uint16_t successesBefore = 0;
+    uint16_t code = 0;
+    uint16_t failuresLeft = 0;
+} fault;
+
+// A host's own standard input ends its lines with a line feed alone.
+bool EndsLineAtLineFeed(const host::OpenFile& file) {
+    return file.kind == host::FileKind::kStream && !host::StandardInputIsConsole();
+}
+
+platform::IOResult ReadLine(host::OpenFile& file, ShortTextBase& line) {
+    for (;;) {
+        int byte = host::PeekByte(file);
+        if (byte == kReadFailure) return host::RecordIOResult(platform::kDiskReadError);
+        if (byte < 0 || byte == kEndOfText) return platform::IOResult{platform::kNoError};
+        host::TakeByte(file);
+        if (byte == '\n' && EndsLineAtLineFeed(file)) return platform::IOResult{platform::kNoError};
+        if (byte != '\r') {
+            line.Append(static_cast<char>(byte));
+            continue;
+        }
+        if (host::PeekByte(file) == '\n') host::TakeByte(file);
+        return platform::IOResult{platform::kNoError};
+    }
+}
+
+}  // namespace
+
+namespace host {
+
+void InjectTextReadFault(uint16_t successfulReads, uint16_t code, uint16_t failures) {
+    fault.successesBefore = successfulReads;
+    fault.code = code;
+    fault.failuresLeft = failures;
+}
+
+void ForgetTextReadFault() { fault = InjectedFault{}; }
+
+}  // namespace host
+
+namespace platform {
+
+IOResult AtEndOfText(FileHandle& handle, bool& atEnd) {
+    atEnd = true;
+    host::OpenFile* file = host::FindOpenFile(handle);
+    if (file == nullptr) return host::RecordIOResult(kFileNotOpen);
+    int byte = host::PeekByte(*file);
+    if (byte == kReadFailure) return host::RecordIOResult(kDiskReadError);
+    atEnd = byte < 0 || byte == kEndOfText;
+    return IOResult{kNoError};
+}
+
+IOResult ReadTextLine(FileHandle& handle, ShortTextBase& line) {
+    line.Clear();
+    host::OpenFile* file = host::FindOpenFile(handle);
+    if (file == nullptr) return host::RecordIOResult(kFileNotOpen);
+    bool injected = fault.failuresLeft > 0 && fault.successesBefore == 0;
+    IOResult read = ReadLine(*file, line);
+    if (injected) {
+        --fault.failuresLeft;
+        return host::RecordIOResult(fault.code);
+    }
+    if (read.Succeeded() && fault.failuresLeft > 0) --fault.successesBefore;
+    return read;
+}
+
+IOResult WriteTextLine(FileHandle& handle, TextView line) {
+    std::string bytes(line.Data(), line.Length());
+    bytes += "\r\n";
+    return host::WriteToFile(handle, bytes.data(), bytes.size());
+}
+
+}  // namespace platform

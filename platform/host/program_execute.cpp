@@ -1,0 +1,122 @@
+// Starting a program: the DOS name resolved to its host file, started with execve (no
+// shell) in the host folder of the current DOS directory; the terminal is handed over
+// for the run and taken back afterwards.
+#include <errno.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/dos.h"
+#include "platform/host/dos_names.h"
+#include "platform/host/dos_paths.h"
+#include "platform/host/terminal_handoff.h"
+#include "platform/host/test_hooks.h"
+
+extern char** environ;
+
+namespace {
+
+constexpr uint8_t kLongestName = 79;
+constexpr uint8_t kLongestTail = 126;
+constexpr size_t kLaunchLogLimit = 256;
+
+std::deque<std::string> launchLog;
+
+bool IsSeparator(char character) { return static_cast<uint8_t>(character) <= 32; }
+
+std::vector<std::string> SplitTail(TextView tail) {
+    std::vector<std::string> words;
+    std::string word;
+    for (uint8_t i = 0; i < tail.Length(); ++i) {
+        if (!IsSeparator(tail[i])) {
+            word += tail[i];
+            continue;
+        }
+        if (!word.empty()) words.push_back(word);
+        word.clear();
+    }
+    if (!word.empty()) words.push_back(word);
+    return words;
+}
+
+void Log(const std::string& hostPath, const std::vector<std::string>& words) {
+    std::string line = hostPath;
+    for (const std::string& word : words) line += "|" + word;
+    if (launchLog.size() >= kLaunchLogLimit) launchLog.pop_front();
+    launchLog.push_back(line);
+}
+
+std::string CurrentHostFolder() {
+    Text255 current = platform::CurrentDirectory(0);
+    host::HostFolder folder = host::ResolveFolder(current.View());
+    return folder.error == 0 ? folder.folder : std::string();
+}
+
+// In the child: signals as a new program expects them, then the program itself.
+[[noreturn]] void RunChild(const std::string& folder, std::vector<char*>& argv) {
+    const int defaults[] = {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGPIPE,
+                            SIGCHLD, SIGWINCH, SIGTERM, SIGHUP, SIGALRM};
+    for (int signal : defaults) ::signal(signal, SIG_DFL);
+    sigset_t none;
+    sigemptyset(&none);
+    ::sigprocmask(SIG_SETMASK, &none, nullptr);
+    if (!folder.empty() && ::chdir(folder.c_str()) != 0) _exit(127);
+    ::execve(argv[0], argv.data(), environ);
+    _exit(127);
+}
+
+void WaitFor(pid_t child) {
+    int status = 0;
+    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
+}  // namespace
+
+namespace host {
+
+std::string TakeLaunchLog() {
+    std::string text;
+    for (const std::string& line : launchLog) text += line + "\n";
+    launchLog.clear();
+    return text;
+}
+
+}  // namespace host
+
+namespace platform {
+
+void ExecuteProgram(TextView path, TextView tail) {
+    host::HostTarget target = host::ResolveTarget(path.Slice(0, kLongestName));
+    if (target.error != 0 || !target.exists || target.IsFolder()) return;
+    std::string hostPath = target.HostPath();
+    std::vector<std::string> words = SplitTail(tail.Slice(0, kLongestTail));
+    Log(hostPath, words);
+    std::vector<char*> argv;
+    argv.push_back(hostPath.data());
+    for (std::string& word : words) argv.push_back(word.data());
+    argv.push_back(nullptr);
+    std::string folder = CurrentHostFolder();
+
+    std::fflush(nullptr);
+    host::ReleaseTerminalForChild();
+    struct sigaction ignore = {}, savedInterrupt = {}, savedQuit = {};
+    ignore.sa_handler = SIG_IGN;
+    ::sigaction(SIGINT, &ignore, &savedInterrupt);
+    ::sigaction(SIGQUIT, &ignore, &savedQuit);
+    pid_t child = ::fork();
+    if (child == 0) RunChild(folder, argv);
+    if (child > 0) WaitFor(child);
+    ::sigaction(SIGINT, &savedInterrupt, nullptr);
+    ::sigaction(SIGQUIT, &savedQuit, nullptr);
+    host::ReclaimTerminalAfterChild();
+    host::AllFoldersChanged();
+    for (int i = 0; i < host::DriveCount(); ++i) host::DriveAt(i).usedKnown = false;
+}
+
+}  // namespace platform

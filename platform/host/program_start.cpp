@@ -1,0 +1,75 @@
+// Program start: drives from TREL_DRIVES, the command tail, the standard output line.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "platform/dos.h"
+#include "platform/host/dos_standard_streams.h"
+#include "platform/host/test_hooks.h"
+#include "platform/program.h"
+
+namespace {
+
+constexpr uint8_t kMalformedDrives = 2;
+
+Text255 commandTail;
+
+bool IsSeparator(char character) { return static_cast<uint8_t>(character) <= 32; }
+
+std::string WorkingDirectory() {
+    char* working = ::getcwd(nullptr, 0);
+    std::string text = working != nullptr ? working : "/";
+    std::free(working);
+    return text;
+}
+
+void RecordTail(int count, char** arguments) {
+    commandTail.Clear();
+    for (int i = 1; i < count; ++i) {
+        if (i > 1) commandTail.Append(' ');
+        std::string argument = arguments[i];
+        commandTail.Append(TextView(argument.data(), static_cast<uint8_t>(argument.size() > 255 ? 255 : argument.size())));
+    }
+}
+
+}  // namespace
+
+namespace platform {
+
+void StartProgram(int argumentCount, char** arguments) {
+    RecordTail(argumentCount, arguments);
+    const char* drives = std::getenv("TREL_DRIVES");
+    std::string error;
+    if (!host::ConfigureDrives(drives != nullptr ? drives : "", WorkingDirectory(), error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        std::fflush(stderr);
+        ExitProgram(kMalformedDrives);
+    }
+}
+
+uint8_t ParameterCount() {
+    uint8_t count = 0;
+    for (uint8_t i = 0; i < commandTail.Length(); ++i)
+        if (!IsSeparator(commandTail[i]) && (i == 0 || IsSeparator(commandTail[i - 1]))) ++count;
+    return count;
+}
+
+Text255 ProgramParameter(uint8_t index) {
+    Text255 parameter;
+    uint8_t seen = 0;
+    for (uint8_t i = 0; i < commandTail.Length(); ++i) {
+        if (IsSeparator(commandTail[i])) continue;
+        if (i == 0 || IsSeparator(commandTail[i - 1])) ++seen;
+        if (seen == index) parameter.Append(commandTail[i]);
+        if (seen > index) break;
+    }
+    return parameter;
+}
+
+void WriteStandardOutputLine(TextView line) {
+    host::WriteStandardOutputText(line.Data(), line.Length(), host::LineEnd::kHostOrConsole);
+}
+
+}  // namespace platform
