@@ -1,0 +1,184 @@
+// The file-system-free rules: splitting, expanding, wildcards, short names, times.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/dos.h"
+#include "platform/path_expansion.h"
+#include "platform/short_names.h"
+#include "platform/wildcard.h"
+
+namespace {
+
+std::string Str(const ShortTextBase& text) { return std::string(text.Data(), text.Length()); }
+
+TextView View(const std::string& text) { return TextView(text.data(), static_cast<uint8_t>(text.size())); }
+
+TEST(SplitFileName, CutsAtTheLastSeparatorAndTheFirstDot) {
+    struct Case {
+        const char* path;
+        const char* directory;
+        const char* name;
+        const char* extension;
+    } cases[] = {
+        {"C:\\DOS\\README.TXT", "C:\\DOS\\", "README", ".TXT"},
+        {"A:FILE", "A:", "FILE", ""},
+        {"C:\\A.B\\NAME", "C:\\A.B\\", "NAME", ""},
+        {"ARCHIVE.TAR.GZ", "", "ARCHIVE", ".TAR"},
+        {"..", "", "", ".."},
+        {"C:\\TEMP\\", "C:\\TEMP\\", "", ""},
+        {"LONGFILENAME.TEXT", "", "LONGFILE", ".TEX"},
+        {"", "", "", ""},
+    };
+    for (const Case& c : cases) {
+        platform::FileNameParts parts = platform::SplitFileName(TextView(c.path, static_cast<uint8_t>(std::string(c.path).size())));
+        EXPECT_EQ(Str(parts.directory), c.directory) << c.path;
+        EXPECT_EQ(Str(parts.name), c.name) << c.path;
+        EXPECT_EQ(Str(parts.extension), c.extension) << c.path;
+    }
+}
+
+TEST(SplitFileName, KeepsSixtySevenCharactersOfTheDirectory) {
+    std::string path = "C:\\" + std::string(70, 'D') + "\\F.X";
+    platform::FileNameParts parts = platform::SplitFileName(View(path));
+    EXPECT_EQ(parts.directory.Length(), 67);
+    EXPECT_EQ(Str(parts.name), "F");
+}
+
+TEST(ExpandDosPath, ResolvesAgainstTheDrivesCurrentDirectory) {
+    struct Case {
+        const char* path;
+        char drive;
+        const char* current;
+        const char* expanded;
+        bool climbed;
+    } cases[] = {
+        {"file.txt", 'C', "DOS", "C:\\DOS\\FILE.TXT", false},
+        {"\\file.txt", 'C', "DOS", "C:\\FILE.TXT", false},
+        {"C:", 'C', "DOS\\SUB", "C:\\DOS\\SUB\\", false},
+        {"X:", 'X', "", "X:\\", false},
+        {"d:sub", 'D', "WORK", "D:\\WORK\\SUB", false},
+        {".", 'C', "DOS", "C:\\DOS", false},
+        {".", 'C', "", "C:\\", false},
+        {"..", 'C', "A\\B", "C:\\A", false},
+        {"..\\", 'C', "A", "C:\\", false},
+        {"C:\\..", 'C', "", "C:\\", true},
+        {"..\\..\\x", 'C', "A", "C:\\X", true},
+        {"a\\.\\b\\..\\c\\", 'C', "", "C:\\A\\C\\", false},
+        {"C:\\TEMP\\", 'C', "", "C:\\TEMP\\", false},
+        {"*.txt", 'C', "", "C:\\*.TXT", false},
+        {"", 'C', "DOS", "C:\\DOS\\", false},
+    };
+    for (const Case& c : cases) {
+        std::string path = c.path;
+        platform::ExpandedPath result = platform::ExpandDosPath(View(path), c.drive, View(c.current));
+        EXPECT_EQ(Str(result.text), c.expanded) << c.path;
+        EXPECT_EQ(result.climbedAboveRoot, c.climbed) << c.path;
+    }
+}
+
+TEST(ExpandDosPath, CutsTheNameToSeventyNineCharactersFirst) {
+    std::string path = "C:\\" + std::string(80, 'a');
+    platform::ExpandedPath result = platform::ExpandDosPath(View(path), 'C', TextView());
+    EXPECT_EQ(Str(result.text), "C:\\" + std::string(76, 'A'));
+}
+
+TEST(DriveOfPath, TakesTheLetterBeforeAColon) {
+    EXPECT_EQ(platform::DriveOfPath("a:x", 'C'), 'A');
+    EXPECT_EQ(platform::DriveOfPath("x", 'C'), 'C');
+    EXPECT_EQ(platform::DriveOfPath(":x", 'C'), 'C');
+}
+
+TEST(Wildcard, MatchesNameAndExtensionSeparately) {
+    struct Case {
+        const char* pattern;
+        const char* name;
+        bool matches;
+    } cases[] = {
+        {"*.*", "README.TXT", true},
+        {"*.*", "NOEXT", true},
+        {"*", "NOEXT", true},
+        {"*", "README.TXT", false},
+        {"*.", "NOEXT", true},
+        {"*.", "A.B", false},
+        {"*.txt", "README.TXT", true},
+        {"R*.T*", "README.TXT", true},
+        {"RE*ME.TXT", "README.TXT", true},   // what follows "*" is ignored
+        {"RE*ME.TXT", "REALLY.TXT", true},
+        {"?.TXT", "A.TXT", true},
+        {"?.TXT", "AB.TXT", false},
+        {"AB?.TXT", "AB.TXT", true},         // "?" at the end of a part matches nothing
+        {"A?B.TXT", "AB.TXT", false},        // but not in the middle
+        {"README.T?", "README.TX", true},
+        {"README.T??", "README.T", true},
+        {"README.???", "README", true},
+        {"LONGFILENAME.TXT", "LONGFILE.TXT", true},  // parts cut as DOS cuts them
+        {"README.TXT", "README.TXT", true},
+        {"README.TXT", "README.TX", false},
+        {".", ".", true},
+        {".", "..", false},
+        {"..", "..", true},
+        {"*.*", ".", true},
+        {"*.*", "..", true},
+        {"?", ".", true},
+        {"?", "..", false},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::MatchesWildcard(View(c.pattern), View(c.name)), c.matches)
+            << c.pattern << " against " << c.name;
+}
+
+TEST(ShortNames, ValidNamesAreEightDotThreeOfAcceptedCharacters) {
+    for (const char* name : {"A", "README.TXT", "readme.txt", "12345678.123", "A-B_C~1.$$$", "{X}.!"})
+        EXPECT_TRUE(platform::IsValidShortName(View(name))) << name;
+    for (const char* name : {"", ".TXT", "A.", "123456789", "A.1234", "A.B.C", "MY FILE", "A+B", "A*",
+                             "A?", "A\x01", "CAF\xC3\xA9", "A[1]", "A;B", "A,B", "A=B"})
+        EXPECT_FALSE(platform::IsValidShortName(View(name))) << name;
+}
+
+TEST(ShortNames, DeviceNamesIgnoreCaseAndExtension) {
+    for (const char* name : {"NUL", "nul.txt", "Con", "AUX.DAT", "prn", "COM1", "lpt9.x"})
+        EXPECT_TRUE(platform::IsDeviceName(View(name))) << name;
+    for (const char* name : {"NULL", "CONFIG.SYS", "COM", "COM0", "LPT10", "XNUL"})
+        EXPECT_FALSE(platform::IsDeviceName(View(name))) << name;
+}
+
+TEST(ShortNames, AliasesKeepWhatFitsAndReplaceRefusedCharacters) {
+    struct Case {
+        const char* hostName;
+        uint16_t number;
+        const char* alias;
+    } cases[] = {
+        {"longfilename.txt", 1, "LONGFI~1.TXT"},
+        {"longfilename.txt", 12, "LONGF~12.TXT"},
+        {"my file.text", 1, "MY_FIL~1.TEX"},
+        {"my.long.name.txt", 2, "MY_LON~2.TXT"},
+        {".bashrc", 1, "BASHRC~1"},
+        {"...", 1, "_~1"},
+        {"a+b=c", 3, "A_B_C~3"},
+        {"nul.txt", 1, "NUL~1.TXT"},
+        {"caf\xC3\xA9.txt", 1, "CAF__~1.TXT"},
+    };
+    for (const Case& c : cases) {
+        std::string host = c.hostName;
+        platform::AliasStem stem = platform::MakeAliasStem(host.data(), static_cast<uint16_t>(host.size()));
+        EXPECT_EQ(Str(platform::MakeAlias(stem, c.number)), c.alias) << c.hostName;
+    }
+}
+
+TEST(UnpackFileTime, TakesEachFieldFromItsBits) {
+    // 5 March 1999, 14:07:42
+    uint32_t packed = (19u << 25) | (3u << 21) | (5u << 16) | (14u << 11) | (7u << 5) | 21u;
+    platform::FileTime time = platform::UnpackFileTime(packed);
+    EXPECT_EQ(time.year, 1999);
+    EXPECT_EQ(time.month, 3);
+    EXPECT_EQ(time.day, 5);
+    EXPECT_EQ(time.hour, 14);
+    EXPECT_EQ(time.minute, 7);
+    EXPECT_EQ(time.second, 42);
+    platform::FileTime latest = platform::UnpackFileTime(0xFFFFFFFFu);
+    EXPECT_EQ(latest.year, 2107);
+    EXPECT_EQ(latest.second, 62);
+}
+
+}  // namespace
