@@ -8,6 +8,7 @@
 #include "launch/batch_level.h"
 #include "launch/launch.h"
 #include "platform/console.h"
+#include "platform/dos.h"
 #include "platform/host/test_hooks.h"
 #include "shell/common/echo_flag.h"
 #include "tests/support/drive_fixture.h"
@@ -198,6 +199,55 @@ TEST_F(BatchTest, AFileThatCannotBeOpenedIsReportedAndEchoKept) {
     EXPECT_EQ(Colour(1, 1), platform::kLightRed);
     EXPECT_FALSE(EchoEnabled);
     EXPECT_TRUE(recordedLines.empty());
+}
+
+struct ReadFailureCase {
+    const char* title;
+    std::string keys;
+    bool askedTwice;
+    std::string bytes;
+    std::vector<std::string> rowsAfterMessage33;  // the last one holds the cursor
+};
+
+// The second read fails after it has taken its line. Y runs that line and reads on
+// without the end test, so the end of the file gives one more, empty, line; N then Y
+// runs it with the end test; N twice stops the file.
+TEST_F(BatchTest, AFailedReadAsksWhetherToGoOn) {
+    const std::string question = Message(34);
+    const std::string bothQuestions = Message(34) + Message(35);
+    const ReadFailureCase cases[] = {
+        {"Y", "Y", false, "ECHO one\r\nECHO two\r\n", {question + "C:\\>ECHO two", "two", "C:\\>", ""}},
+        {"N then Y", "ny", true, "ECHO one\r\nECHO two\r\n", {bothQuestions + "C:\\>ECHO two", "two", ""}},
+        {"N twice", "NN", true, "ECHO one\r\nECHO two\r\nECHO three\r\n",
+         {bothQuestions.substr(0, bothQuestions.find_last_not_of(' ') + 1)}},
+    };
+    for (const ReadFailureCase& test : cases) {
+        SCOPED_TRACE(test.title);
+        platform::ClearScreen();
+        platform::SetTextColour(platform::kLightGrey);
+        WriteHostFile("T.BAT", test.bytes);
+        EchoEnabled = false;
+        host::InjectTextReadFault(1, platform::kDiskReadError);
+
+        EXPECT_EQ(RunLine("T", test.keys), -1);
+
+        std::vector<std::string> rows;
+        for (uint8_t row = 4; row <= platform::CursorRow(); ++row) rows.push_back(Row(row));
+        EXPECT_EQ(Row(1), "C:\\>ECHO one");
+        EXPECT_EQ(Row(2), "one");
+        EXPECT_EQ(Row(3), Message(33));
+        EXPECT_EQ(rows, test.rowsAfterMessage33);
+        EXPECT_EQ(Colour(1, 3), platform::kLightRed);
+        EXPECT_EQ(Colour(1, 4), platform::kLightBlue);
+        // Message 35 follows on the line of 34; the next echo follows on the same line.
+        uint8_t questionsEnd = static_cast<uint8_t>((test.askedTwice ? bothQuestions : question).size());
+        EXPECT_EQ(Colour(questionsEnd, 4), platform::kLightBlue);
+        if (rows.size() > 1) {
+            EXPECT_EQ(Colour(questionsEnd + 1, 4), platform::kLightGreen);
+        }
+        EXPECT_FALSE(EchoEnabled);
+        EXPECT_EQ(BatchDepth(), 0);
+    }
 }
 
 }  // namespace
