@@ -95,7 +95,9 @@ void ScreenGrid::ClearToEndOfRow() {
 
 bool ScreenGrid::MoveTo(uint8_t column, uint8_t row) {
     if (column < 1 || column > columns_ || row < 1 || row > rows_) return false;
-    if (row > row_ && listener_) listener_->LeavingRowDownward(row_);
+    // Every row the cursor passes on its way down counts as left.
+    for (; row_ < row; ++row_)
+        if (listener_) listener_->LeavingRowDownward(row_);
     column_ = column;
     row_ = row;
     return true;

@@ -15,7 +15,8 @@ class ScreenListener {
 public:
     // A cell was written, whether or not its content changed; `previous` is what it held.
     virtual void CellWritten(uint8_t column, uint8_t row, Cell previous) = 0;
-    // The cursor is about to leave `row` for a lower one (line end, wrap, scroll, move).
+    // The cursor is about to leave `row` for a lower one (line end, wrap, scroll, move);
+    // a move down over several rows leaves each of them.
     virtual void LeavingRowDownward(uint8_t row) = 0;
     // Every row moved up by one; the new last row is blank.
     virtual void ScrolledUp() = 0;
