@@ -59,7 +59,8 @@ TEST_F(DeleteFilesTest, OnlyPatternsHoldingStarDotStarAsk) {
         // A question finds no key and ends the program before anything is deleted.
         int exitCode = RunLine(std::string("DEL ") + c.pattern);
         EXPECT_EQ(exitCode, c.asks ? 0 : -1) << c.pattern;
-        EXPECT_EQ(Row(1).rfind(Message(28), 0) == 0, c.asks) << c.pattern;
+        std::string question = Message(28);
+        EXPECT_EQ(Cells(1, 1, static_cast<uint8_t>(question.size())) == question, c.asks) << c.pattern;
         EXPECT_EQ(HostFileExists(c.matchingFile), c.asks) << c.pattern;
     }
 }
@@ -134,20 +135,30 @@ TEST_F(DeleteFilesTest, PatternTooLongForDosDeletesNothing) {
     RunLine("DEL " + pattern);
     EXPECT_TRUE(HostFileExists("ABCDEFGH.TX"));
     EXPECT_TRUE(HostFileExists("ABCDEFGH.TXT"));
-    EXPECT_TRUE(ShowsAt(1, 1, Message(5, pattern), platform::kLightRed));
+    // The report is wider than the screen and wraps.
+    EXPECT_EQ(Row(1) + Row(2), Message(5, pattern));
+    EXPECT_EQ(Colour(1, 2), platform::kLightRed);
 }
 
 TEST_F(DeleteFilesTest, DirectoryTooDeepForDosDeletesNothing) {
-    // Cut to 67 characters, the directory of X.TXT would end in "\GGGGGGGG\H", so the
-    // name built for it would be GGGGGGGG\HX.TXT.
-    std::string deep = "AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE/FFFFFFFF/GGGGGGGG";
-    WriteHostFile(deep + "/HX.TXT", "wrong one");
-    WriteHostFile(deep + "/HHHHHHHH/X.TXT", "named");
-    ApplyDrives(deep + "/HHHHHHHH");
+    // C:\<outer>\ is exactly 67 characters, so cut to 67 the directory of OUTER\H
+    // would be OUTER itself, and the name built for H\X.TXT would be OUTER\X.TXT.
+    std::string outer = "AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE/FFFFFFFF/GGGGG.GGG";
+    ASSERT_EQ(3 + outer.size() + 1, 67u);
+    WriteHostFile(outer + "/X.TXT", "not named");
+    WriteHostFile(outer + "/H/X.TXT", "named");
+    ApplyDrives(outer + "/H");
     RunLine("DEL X.TXT");
-    EXPECT_TRUE(HostFileExists(deep + "/HX.TXT"));
-    EXPECT_TRUE(HostFileExists(deep + "/HHHHHHHH/X.TXT"));
+    EXPECT_TRUE(HostFileExists(outer + "/X.TXT"));
+    EXPECT_TRUE(HostFileExists(outer + "/H/X.TXT"));
     EXPECT_TRUE(ShowsAt(1, 1, Message(5, "X.TXT"), platform::kLightRed));
+
+    // At exactly 67 characters the directory still works.
+    ApplyDrives(outer);
+    host::StartMemoryConsole(80, 25);
+    RunLine("DEL X.TXT");
+    EXPECT_FALSE(HostFileExists(outer + "/X.TXT"));
+    EXPECT_EQ(Screen(), "");
 }
 
 }  // namespace
