@@ -27,7 +27,7 @@ TEST_F(CatdumpTest, WritesAMarkerAndTheTextOfEachRecord) {
     testsupport::ToolRun run = Run("catdump", {"three.msg", "three.lng"});
     EXPECT_EQ(run.exitCode, 0);
     ExpectOutput(run, "CATDUMP", {"Done."});
-    EXPECT_EQ(ReadHostFile("THREE.LNG"), std::string("#\r\nFirst $ text\r\n#\r\n\r\n#\r\na\nb\x01\xff\r\n", 29));
+    EXPECT_EQ(ReadHostFile("THREE.LNG"), std::string("#\r\nFirst $ text\r\n#\r\n\r\n#\r\na\nb\x01\xff\r\n"));
 }
 
 TEST_F(CatdumpTest, EmptyMessageFileGivesAnEmptyText) {
