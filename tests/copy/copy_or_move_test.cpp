@@ -174,5 +174,25 @@ TEST_F(CopyOrMoveTest, SourceNamesKeepThePatternsDirectoryAsTyped) {
     EXPECT_EQ(ReadHostFile("A.TXT", 'D'), "a");
 }
 
+TEST_F(CopyOrMoveTest, StrangeNamesNeverEndTheInterpreterNorTouchOtherFiles) {
+    AddDrive('D');
+    WriteHostFile("KEEP.TXT", "keep");
+    std::string highBytes;
+    for (int byte = 128; byte < 208; ++byte) highBytes += static_cast<char>(byte);
+    std::string controls;
+    for (int byte = 1; byte < 32; ++byte) controls += static_cast<char>(byte == 13 ? 'x' : byte);
+    const std::string names[] = {std::string(80, 'A'), "C:\\" + std::string(77, 'B'), highBytes, controls,
+                                 "::", ":", "\\", "A:B:C", "C:\\..\\..\\*.*", "*\\*.TXT", "?:", "NUL",
+                                 "D:\\NUL\\X", "KEEP.TXT\\X", "C:*.*\\"};
+    for (const std::string& name : names) {
+        for (std::string line : {"COPY " + name + " D:\\", "COPY KEEP.TXT " + name, "MOVE " + name + " " + name}) {
+            host::StartMemoryConsole(80, 25);
+            EXPECT_EQ(RunLine(line), -1) << line;
+            EXPECT_EQ(Directories(), "C:\\|C:\\|D:\\") << line;
+        }
+    }
+    EXPECT_EQ(ReadHostFile("KEEP.TXT"), "keep");
+}
+
 }  // namespace
 }  // namespace testsupport
