@@ -54,7 +54,8 @@ void LaunchTypedExtension(TextView commandWord, TextView argumentTail,
 void LaunchWithoutExtension(TextView commandWord, TextView argumentTail,
                             const platform::FileNameParts& parts, CommandRunner runCommandLine) {
     constexpr TextView kCandidateExtensions[] = {".COM", ".EXE", ".BAT"};
-    Text255 candidate;
+    // 67 + 8 + 4: the split's parts always fit.
+    ShortText<79> candidate;
     for (TextView extension : kCandidateExtensions) {
         candidate = parts.directory;
         candidate.Append(parts.name);
