@@ -1,10 +1,11 @@
-// A disk that fills up during a copy: the block write that is not stored whole. The
-// host layer writes through write(2); this program's own write stands in front of it
-// and stores only what the test allows.
+// Host failures that no drive setting produces: a disk that fills up during a copy,
+// and a source that cannot be erased after it was moved. The host layer calls write(2)
+// and unlink(2); this program's own versions stand in front of them.
 #include <errno.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <string>
 
 #include "tests/copy/copy_fixture.h"
@@ -14,6 +15,8 @@ namespace {
 // Bytes that file writes may still store before the disk is full; negative: no limit.
 // The standard streams are never limited. The first refused write frees the disk again.
 long long storableBytes = -1;
+// Host paths ending in this are not erased; empty: every erasure passes.
+std::string refusedErasure;
 
 }  // namespace
 
@@ -30,18 +33,29 @@ extern "C" ssize_t write(int descriptor, const void* bytes, size_t count) {
     return static_cast<ssize_t>(::syscall(SYS_write, descriptor, bytes, count));
 }
 
+extern "C" int unlink(const char* path) {
+    size_t length = std::strlen(path);
+    if (!refusedErasure.empty() && length >= refusedErasure.size() &&
+        refusedErasure == path + length - refusedErasure.size()) {
+        errno = EACCES;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_unlink, path));
+}
+
 namespace testsupport {
 namespace {
 
-class CopyDiskFullTest : public CopyFixture {
+class CopyHostFaultTest : public CopyFixture {
 protected:
     void TearDown() override {
         storableBytes = -1;
+        refusedErasure.clear();
         CopyFixture::TearDown();
     }
 };
 
-TEST_F(CopyDiskFullTest, ShortWriteErasesThePartialCopyKeepsTheSourceAndGoesOn) {
+TEST_F(CopyHostFaultTest, ShortWriteErasesThePartialCopyKeepsTheSourceAndGoesOn) {
     AddDrive('D');
     const std::string big(10000, 'x');
     WriteHostFile("A.TXT", big);
@@ -57,6 +71,23 @@ TEST_F(CopyDiskFullTest, ShortWriteErasesThePartialCopyKeepsTheSourceAndGoesOn) 
     EXPECT_EQ(Attributes("A.TXT"), platform::kHidden | platform::kArchive);
     EXPECT_EQ(ReadHostFile("B.TXT", 'D'), "b");
     EXPECT_FALSE(HostFileExists("B.TXT"));
+}
+
+TEST_F(CopyHostFaultTest, MovedSourceThatCannotBeErasedStaysWithItsAttributes) {
+    AddDrive('D');
+    WriteHostFile("RO.TXT", "r");
+    MakeReadOnly("RO.TXT");
+    refusedErasure = "/C/RO.TXT";
+    RunLine("MOVE RO.TXT D:\\");
+    // The row keeps the white "100%", the message follows it; the indent falls below.
+    EXPECT_TRUE(ShowsAt(1, 1, "100%", platform::kWhite));
+    EXPECT_TRUE(ShowsAt(5, 1, Message(5, "RO.TXT"), platform::kLightRed));
+    EXPECT_EQ(Row(2), "");
+    EXPECT_EQ(platform::CursorRow(), 3);
+    EXPECT_EQ(ReadHostFile("RO.TXT"), "r");
+    EXPECT_EQ(Attributes("RO.TXT"), platform::kReadOnly | platform::kArchive);
+    EXPECT_EQ(ReadHostFile("RO.TXT", 'D'), "r");
+    EXPECT_EQ(Attributes("D:\\RO.TXT"), platform::kReadOnly | platform::kArchive);
 }
 
 }  // namespace
