@@ -7,7 +7,7 @@
 // The directory of the expanded pattern, ending in "\", that every found name is put
 // behind. False when a name built from it might not be the file the search found: the
 // pattern is longer than a DOS name or holds a character 0 (the search would see a
-// shorter one), the directory holds a wildcard, or it does not fit in 67 characters.
+// shorter one), or its directory does not fit in 67 characters.
 bool EraseDirectoryOf(TextView pattern, ShortText<67>& directory);
 
 // Message 28, then keys until Y or N, the answer echoed in green. True for Y.

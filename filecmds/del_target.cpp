@@ -15,8 +15,6 @@ uint8_t DirectoryLength(TextView path) {
     return 0;
 }
 
-bool HoldsWildcard(TextView text) { return text.Contains('*') || text.Contains('?'); }
-
 }  // namespace
 
 bool EraseDirectoryOf(TextView pattern, ShortText<67>& directory) {
@@ -24,7 +22,6 @@ bool EraseDirectoryOf(TextView pattern, ShortText<67>& directory) {
     Text255 expanded = platform::ExpandPath(pattern);
     if (DirectoryLength(expanded) > directory.Capacity()) return false;
     directory = platform::SplitFileName(expanded).directory;
-    if (HoldsWildcard(directory)) return false;
     if (directory.Last() != '\\') directory.Append('\\');
     return !directory.IsEmpty() && directory.Last() == '\\';
 }

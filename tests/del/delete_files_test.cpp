@@ -161,5 +161,21 @@ TEST_F(DeleteFilesTest, DirectoryTooDeepForDosDeletesNothing) {
     EXPECT_EQ(Screen(), "");
 }
 
+TEST_F(DeleteFilesTest, HostilePatternsDeleteNothingTheyDoNotName) {
+    const std::string patterns[] = {
+        "C:\\K*\\SAFE.TXT", "C:\\KEEP?\\*.*", "C:\\KEEP\\SAFE.TXT\\", "C:\\KEEP\\SAFE.TXT\\*.*",
+        std::string("FILE.TXT\0X", 10), std::string("\x01\x1b[2J\xff", 6), "...",
+        "C:\\KEEP\\SAFE.TXT\\..\\NOFILE", "Q:\\*.*", "@:", std::string(80, '*'),
+    };
+    for (const std::string& pattern : patterns) {
+        WriteHostFile("KEEP/SAFE.TXT", "x");
+        WriteHostFile("FILE.TXT", "x");
+        host::StartMemoryConsole(80, 25);
+        EXPECT_EQ(RunLine("DEL " + pattern, "y"), -1) << pattern;
+        EXPECT_TRUE(HostFileExists("KEEP/SAFE.TXT")) << pattern;
+        EXPECT_TRUE(HostFileExists("FILE.TXT")) << pattern;
+    }
+}
+
 }  // namespace
 }  // namespace testsupport

@@ -170,10 +170,15 @@ TEST_F(ListDirectoryTest, ClosingLinesByCountInWhite) {
 }
 
 TEST_F(ListDirectoryTest, MissingDriveListsNothingAndShowsMinusOneFree) {
-    RunLine("DIR Q:\\");
-    EXPECT_TRUE(ShowsAt(1, 1, Message(14), platform::kLightBlue));
-    EXPECT_EQ(Row(4), CountLine(0, "0"));
-    EXPECT_EQ(Row(5), FreeLine("-1"));
+    WriteHostFile("FILE.TXT", "x");
+    // "@" comes right before "A": as a drive number it would be the current drive.
+    for (const char* line : {"DIR Q:\\", "DIR q:", "DIR @:", "DIR 1:\\*.*"}) {
+        host::StartMemoryConsole(80, 25);
+        RunLine(line);
+        EXPECT_TRUE(ShowsAt(1, 1, Message(14), platform::kLightBlue)) << line;
+        EXPECT_EQ(Row(4), CountLine(0, "0")) << line;
+        EXPECT_EQ(Row(5), FreeLine("-1")) << line;
+    }
 }
 
 TEST_F(ListDirectoryTest, TotalStopsAtTheLargestByteCount) {
@@ -286,6 +291,20 @@ TEST_F(ListDirectoryPauseTest, PausesComeAfterEveryEighteenEntries) {
         for (int i = 1; i <= c.entries; ++i) WriteHostFile("LIST/F" + std::to_string(100 + i), "");
         host::StartMemoryConsole(80, 25);
         EXPECT_EQ(RunLine("DIR C:\\LIST\\F*", c.keys), c.exitCode) << c.entries << " entries";
+    }
+}
+
+TEST_F(ListDirectoryTest, HostilePatternsEndWithTheClosingLines) {
+    WriteHostFile("KEEP/SAFE.TXT", "x");
+    const std::string patterns[] = {
+        "C:\\K*\\*.*", "C:\\KEEP\\SAFE.TXT\\", std::string("\x01\x1b[2J\x00\xff", 8),
+        "...", "\\\\\\", ":", "C:..\\..", "@:", std::string(80, '?'), std::string(80, '\\'),
+    };
+    for (const std::string& pattern : patterns) {
+        host::StartMemoryConsole(80, 25);
+        EXPECT_EQ(RunLine("DIR " + pattern), -1) << pattern;
+        EXPECT_NE(Screen().find(" bytes\n"), std::string::npos) << pattern;
+        EXPECT_NE(Screen().find(Message(23)), std::string::npos) << pattern;
     }
 }
 
