@@ -174,6 +174,24 @@ TEST_F(CopyOrMoveTest, SourceNamesKeepThePatternsDirectoryAsTyped) {
     EXPECT_EQ(ReadHostFile("A.TXT", 'D'), "a");
 }
 
+TEST_F(CopyOrMoveTest, DeepDirectoryPrefixIsKeptWholeSoNoOtherFileIsMoved) {
+    AddDrive('D');
+    std::string directory;
+    for (char level = '1'; level <= '7'; ++level) directory += std::string("ABCDEFG") + level + "/";
+    // Cut at 67 characters, C:\ABCDEFG1\...\ABCDEFG7\AB\ would end in ...\ABCDEFG7\A.
+    WriteHostFile(directory + "AX.TXT", "bystander");
+    WriteHostFile(directory + "AB/X.TXT", "moved");
+    std::string typed = "C:\\" + directory + "AB\\*.TXT";
+    for (char& character : typed)
+        if (character == '/') character = '\\';
+    ASSERT_EQ(typed.size(), 74u);
+    RunLine("MOVE " + typed + " D:\\");
+    EXPECT_TRUE(ShowsCopiedRow(1, "X.TXT"));
+    EXPECT_EQ(ReadHostFile("X.TXT", 'D'), "moved");
+    EXPECT_EQ(ReadHostFile(directory + "AX.TXT"), "bystander");
+    EXPECT_FALSE(HostFileExists(directory + "AB/X.TXT"));
+}
+
 TEST_F(CopyOrMoveTest, StrangeNamesNeverEndTheInterpreterNorTouchOtherFiles) {
     AddDrive('D');
     WriteHostFile("KEEP.TXT", "keep");
