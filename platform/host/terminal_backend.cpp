@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -60,6 +61,52 @@ bool FindCursorReply(const std::vector<uint8_t>& bytes, size_t& start, size_t& l
     return false;
 }
 
+// Waits for the reply on `descriptor` and takes it out of `bytes`.
+bool ReadCursorReply(int descriptor, std::vector<uint8_t>& bytes, uint8_t& column, uint8_t& row) {
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kCursorReplyMilliseconds);
+    for (;;) {
+        size_t start = 0;
+        size_t length = 0;
+        unsigned replyRow = 0;
+        unsigned replyColumn = 0;
+        if (FindCursorReply(bytes, start, length, replyRow, replyColumn)) {
+            bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(start),
+                        bytes.begin() + static_cast<std::ptrdiff_t>(start + length));
+            column = ClampToByte(replyColumn, 1);
+            row = ClampToByte(replyRow, 1);
+            return true;
+        }
+        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        pollfd input = {descriptor, POLLIN, 0};
+        if (::poll(&input, 1, static_cast<int>(left.count())) <= 0) continue;
+        uint8_t buffer[64];
+        ssize_t count = ::read(descriptor, buffer, sizeof buffer);
+        if (count <= 0) return false;
+        bytes.insert(bytes.end(), buffer, buffer + count);
+    }
+}
+
+// Standard input is no terminal, but standard output is: ask the terminal itself.
+bool QueryCursorThroughControllingTerminal(uint8_t& column, uint8_t& row) {
+    int descriptor = ::open("/dev/tty", O_RDWR | O_NOCTTY);
+    if (descriptor < 0) return false;
+    termios found = {};
+    bool answered = false;
+    if (::tcgetattr(descriptor, &found) == 0) {
+        termios quiet = found;
+        quiet.c_lflag &= static_cast<tcflag_t>(~(ECHO | ICANON));
+        quiet.c_cc[VMIN] = 1;
+        quiet.c_cc[VTIME] = 0;
+        std::vector<uint8_t> bytes;
+        answered = ::tcsetattr(descriptor, TCSANOW, &quiet) == 0 && ::write(descriptor, "\x1b[6n", 4) == 4 &&
+                   ReadCursorReply(descriptor, bytes, column, row);
+        ::tcsetattr(descriptor, TCSANOW, &found);
+    }
+    ::close(descriptor);
+    return answered;
+}
+
 }  // namespace
 
 void TerminalSize(uint8_t& columns, uint8_t& rows) {
@@ -86,7 +133,10 @@ void TerminalBackend::Attach() {
 
 void TerminalBackend::AfterOutput() {
     auto now = std::chrono::steady_clock::now();
-    if (now - lastFlush_ >= kFlushInterval) Flush();
+    if (now - lastFlush_ < kFlushInterval) return;
+    Flush();
+    // In raw mode Ctrl+C is a byte: look for it while the program is busy writing.
+    if (setup_.keysFromTerminal) ReadTerminalKeys(Console().keys, false);
 }
 
 void TerminalBackend::Flush() {
@@ -207,25 +257,11 @@ void TerminalBackend::DiscardTypeAhead() {
 }
 
 bool TerminalBackend::QueryCursor(uint8_t& column, uint8_t& row) {
-    if (!setup_.ansiOutput || !setup_.keysFromTerminal) return false;
+    if (!setup_.ansiOutput) return false;
+    if (!setup_.keysFromTerminal) return QueryCursorThroughControllingTerminal(column, row);
     WriteOut("\x1b[6n");
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kCursorReplyMilliseconds);
-    for (;;) {
-        size_t start = 0;
-        size_t length = 0;
-        unsigned replyRow = 0;
-        unsigned replyColumn = 0;
-        if (FindCursorReply(input_, start, length, replyRow, replyColumn)) {
-            input_.erase(input_.begin() + static_cast<std::ptrdiff_t>(start),
-                         input_.begin() + static_cast<std::ptrdiff_t>(start + length));
-            column = ClampToByte(replyColumn, 1);
-            row = ClampToByte(replyRow, 1);
-            return true;
-        }
-        auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0) return false;
-        if (WaitForInput(static_cast<int>(left.count())) && !ReadAvailableInput()) return false;
-    }
+    // Keys typed before the reply stay in the input.
+    return ReadCursorReply(STDIN_FILENO, input_, column, row);
 }
 
 }  // namespace host
