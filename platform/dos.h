@@ -84,6 +84,10 @@ void SetAttributes(TextView name, uint8_t attributes);
 // directory with a final "\".
 Text255 ExpandPath(TextView path);
 
+// True when both names reach one existing file, however they are written (another
+// drive letter on the same folder, another case, a short alias, "." or "..").
+bool IsSameFile(TextView first, TextView second);
+
 struct FileNameParts {
     ShortText<67> directory;  // up to and including the last "\" or ":"
     ShortText<8> name;        // up to the first "."

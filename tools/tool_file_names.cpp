@@ -12,5 +12,7 @@ Text255 WithDefaultExtension(TextView name, TextView extension) {
 bool NameTheSameFile(TextView first, TextView second) {
     Text255 firstPath = UpperCopy(platform::ExpandPath(first));
     Text255 secondPath = UpperCopy(platform::ExpandPath(second));
-    return firstPath.Equals(secondPath);
+    // The expansions catch case, "." and ".."; the platform catches two drive letters
+    // on one folder and an alias beside its long name.
+    return firstPath.Equals(secondPath) || platform::IsSameFile(first, second);
 }

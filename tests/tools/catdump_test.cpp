@@ -86,6 +86,18 @@ TEST_F(CatdumpTest, RefusesTheSameFileUnderAnyOfItsNames) {
     }
 }
 
+TEST_F(CatdumpTest, RefusesTheSameFileThroughTwoDrivesOnOneFolder) {
+    const std::string original = MessageRecordBytes("keep me", 'k');
+    WriteHostFile("a-long-name.msg", original);
+    // C: and D: both on the drive folder; the long host name shows as its alias.
+    testsupport::ToolRun run = testsupport::RunBuiltProgram(
+        "catdump", {"C:\\A-LONG~1.MSG", "D:\\A-LONG~1.MSG"}, DrivePath('C') + ";D=" + DrivePath('C'),
+        DrivePath('C'));
+    EXPECT_EQ(run.exitCode, 0);
+    ExpectOutput(run, "CATDUMP", {"Cannot write file."});
+    EXPECT_EQ(ReadHostFile("a-long-name.msg"), original);
+}
+
 TEST_F(CatdumpTest, PartialLastRecordEndsWithRuntimeError100AfterTheWholeOnes) {
     WriteHostFile("PART.MSG", MessageRecordBytes("one") + MessageRecordBytes("two") + std::string(10, 'x'));
     testsupport::ToolRun run = Run("catdump", {"part.msg", "part.lng"});
