@@ -291,6 +291,8 @@ TEST_F(ListDirectoryPauseTest, PausesComeAfterEveryEighteenEntries) {
         for (int i = 1; i <= c.entries; ++i) WriteHostFile("LIST/F" + std::to_string(100 + i), "");
         host::StartMemoryConsole(80, 25);
         EXPECT_EQ(RunLine("DIR C:\\LIST\\F*", c.keys), c.exitCode) << c.entries << " entries";
+        // Once the screen scrolls the prompt stands on the row above the last one.
+        if (c.exitCode == -1) EXPECT_EQ(Screen().find(Message(16)), std::string::npos) << c.entries;
     }
 }
 
