@@ -1,0 +1,136 @@
+// Path rules over any bytes: expansion against a current directory and through drive
+// C, file name splitting, 8.3 wildcard matching and short aliases of host names.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "fuzz/support/fuzz_support.h"
+#include "platform/dos.h"
+#include "platform/path_expansion.h"
+#include "platform/short_names.h"
+#include "platform/wildcard.h"
+
+using fuzzsupport::ExactText;
+using fuzzsupport::InputPieces;
+using fuzzsupport::Require;
+
+namespace {
+
+// Drive C with a folder two levels deep, made once.
+void PrepareDrive() {
+    static bool prepared = false;
+    if (prepared) return;
+    prepared = true;
+    fuzzsupport::TemporaryDriveC();
+    Require(platform::MakeDirectory("C:\\SUB").Succeeded(), "C:\\SUB made");
+    Require(platform::MakeDirectory("C:\\SUB\\DEEP").Succeeded(), "C:\\SUB\\DEEP made");
+}
+
+bool HasLowerLetter(TextView text) {
+    for (uint8_t i = 0; i < text.Length(); ++i)
+        if (text[i] >= 'a' && text[i] <= 'z') return true;
+    return false;
+}
+
+// "X:\" then components that are neither empty, "." nor "..", a final "\" allowed.
+void CheckExpandedForm(TextView expanded, char drive) {
+    Require(expanded.Length() >= 3, "an expansion holds at least the root");
+    Require(expanded[0] == drive && expanded[1] == ':' && expanded[2] == '\\', "an expansion starts at the root");
+    Require(!HasLowerLetter(expanded), "an expansion is upper-cased");
+    uint8_t start = 3;
+    for (uint16_t i = 3; i <= expanded.Length(); ++i) {
+        if (i < expanded.Length() && expanded[static_cast<uint8_t>(i)] != '\\') continue;
+        TextView component = expanded.Slice(start, static_cast<uint8_t>(i - start));
+        bool final = i == expanded.Length();
+        Require(!component.IsEmpty() || final, "no empty component inside an expansion");
+        Require(!component.Equals(".") && !component.Equals(".."), "no dot component in an expansion");
+        start = static_cast<uint8_t>(i + 1);
+    }
+}
+
+// Expanding an expansion changes nothing, as long as it fits the 79 characters kept.
+void CheckExpandedIsStable(TextView expanded, char drive) {
+    if (expanded.Length() > 79) return;
+    platform::ExpandedPath again = platform::ExpandDosPath(expanded, drive, "OTHER\\PLACE");
+    Require(again.text.Equals(expanded), "expansion is idempotent");
+    Require(!again.climbedAboveRoot, "an expansion never climbs");
+}
+
+// A drive's current directory is a path of at most 79 characters as well.
+void CheckDosPathExpansion(TextView path, TextView currentDirectory) {
+    currentDirectory = currentDirectory.Slice(0, 79);
+    char drive = platform::DriveOfPath(path, 'C');
+    platform::ExpandedPath expanded = platform::ExpandDosPath(path, drive, currentDirectory);
+    CheckExpandedForm(expanded.text, drive);
+    CheckExpandedIsStable(expanded.text, drive);
+}
+
+// Through the platform: drive C is the temporary folder, its current directory set.
+void CheckPlatformExpansion(TextView path) {
+    Text255 expanded = platform::ExpandPath(path);
+    char drive = path.Length() >= 2 && path[1] == ':' ? platform::UpperAscii(path[0]) : 'C';
+    CheckExpandedForm(expanded, drive);
+    if (expanded.Length() <= 79) Require(platform::ExpandPath(expanded).Equals(expanded), "ExpandPath is idempotent");
+}
+
+void CheckSplit(TextView path) {
+    platform::FileNameParts parts = platform::SplitFileName(path);
+    Require(parts.name.View().Find('.') < 0, "a split name holds no dot");
+    Require(parts.extension.IsEmpty() || parts.extension[0] == '.', "an extension starts with its dot");
+    Require(!parts.name.View().Contains('\\') && !parts.name.View().Contains(':'), "a name holds no separator");
+    Require(!parts.extension.View().Contains('\\') && !parts.extension.View().Contains(':'),
+            "an extension holds no separator");
+    std::string joined = std::string(parts.directory.Data(), parts.directory.Length()) +
+                         std::string(parts.name.Data(), parts.name.Length()) +
+                         std::string(parts.extension.Data(), parts.extension.Length());
+    bool cut = parts.directory.IsFull() || parts.name.IsFull() || parts.extension.IsFull();
+    if (cut) return;
+    Require(parts.directory.IsEmpty() || parts.directory.Last() == '\\' || parts.directory.Last() == ':',
+            "a directory ends at a separator");
+    Require(joined == std::string(path.Data(), path.Length()), "the parts make up the path");
+}
+
+bool IsValidPlainName(TextView name) { return platform::IsValidShortName(name) && !platform::HasWildcard(name); }
+
+void CheckWildcard(TextView pattern, TextView name) {
+    bool matches = platform::MatchesWildcard(pattern, name);
+    Text255 upperName;
+    for (uint8_t i = 0; i < name.Length(); ++i) upperName.Append(platform::UpperAscii(name[i]));
+    Require(platform::MatchesWildcard(pattern, upperName) == matches, "matching ignores case");
+    if (!IsValidPlainName(name)) return;
+    Require(platform::MatchesWildcard(name, name), "a name matches itself");
+    Require(platform::MatchesWildcard("*.*", name), "*.* matches every name");
+    Require(platform::MatchesWildcard("????????.???", name), "all question marks match every name");
+}
+
+void CheckAlias(const uint8_t* data, size_t size, uint16_t number) {
+    std::string hostName(reinterpret_cast<const char*>(data), size);
+    platform::AliasStem stem = platform::MakeAliasStem(hostName.data(), static_cast<uint16_t>(hostName.size()));
+    ShortText<12> alias = platform::MakeAlias(stem, number);
+    Require(platform::IsValidShortName(alias), "an alias is a valid 8.3 name");
+    Require(!HasLowerLetter(alias), "an alias is upper-cased");
+    Require(!platform::IsDeviceName(alias), "an alias is no device");
+    Require(alias.View().Contains('~'), "an alias holds its number");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size > 1024) return 0;
+    PrepareDrive();
+    InputPieces pieces(data, size);
+    uint16_t number = static_cast<uint16_t>(pieces.NextByte() << 8 | pieces.NextByte());
+    ExactText first = pieces.Next();
+    ExactText second = pieces.Rest();
+
+    CheckDosPathExpansion(first.View(), second.View());
+    CheckDosPathExpansion(second.View(), first.View());
+    TextView current = number & 1 ? TextView("C:\\SUB\\DEEP") : TextView("C:\\");
+    Require(platform::ChangeDirectory(current).Succeeded(), "current directory set");
+    CheckPlatformExpansion(first.View());
+    CheckPlatformExpansion(second.View());
+    CheckSplit(first.View());
+    CheckWildcard(first.View(), second.View());
+    CheckAlias(data, size, number);
+    return 0;
+}
