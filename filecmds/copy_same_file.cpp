@@ -6,5 +6,7 @@
 bool NamesOneFile(TextView first, TextView second) {
     Text255 firstPath = UpperCopy(platform::ExpandPath(first));
     Text255 secondPath = UpperCopy(platform::ExpandPath(second));
-    return firstPath.Equals(secondPath);
+    if (firstPath.Equals(secondPath)) return true;
+    // Another drive letter on the same folder, an alias or a host link.
+    return platform::IsSameFile(first, second);
 }

@@ -4,5 +4,5 @@
 
 #include "core/text_view.h"
 
-// Compares the full expansions, ignoring case.
+// The full expansions alike, ignoring case, or the platform knowing both for one file.
 bool NamesOneFile(TextView first, TextView second);

@@ -1,5 +1,7 @@
 // The guards that keep COPY and MOVE from losing a file: a copy onto itself, a MOVE of
 // several files onto one, and a block write that is not stored whole.
+#include <unistd.h>
+
 #include <string>
 
 #include "tests/copy/copy_fixture.h"
@@ -33,6 +35,24 @@ TEST_F(CopyGuardTest, CopyOntoItselfIsRefusedHoweverTheNameIsWritten) {
         EXPECT_EQ(ReadHostFile("WORK/longfilename.txt"), "long") << c.line;
     }
     EXPECT_EQ(Attributes("A.TXT"), platform::kArchive);
+}
+
+TEST_F(CopyGuardTest, CopyOntoItselfIsRefusedThroughAnotherDriveLetterOrAHostLink) {
+    WriteHostFile("A.TXT", "precious");
+    ASSERT_EQ(::link(HostPath("A.TXT").c_str(), HostPath("LINKED.TXT").c_str()), 0);
+    std::string error;
+    ASSERT_TRUE(host::ConfigureDrives("C=" + DrivePath('C') + ";E=" + DrivePath('C'), DrivePath('C'), error))
+        << error;
+    for (std::string line : {"COPY A.TXT E:\\", "MOVE C:A.TXT E:\\A.TXT", "COPY A.TXT LINKED.TXT",
+                             "MOVE LINKED.TXT A.TXT"}) {
+        host::StartMemoryConsole(80, 25);
+        RunLine(line);
+        std::string source = line.substr(5, line.find(' ', 5) - 5);
+        std::string name = source.substr(source.find(':') + 1);
+        EXPECT_TRUE(ShowsFailedRow(1, name, 3, source)) << line;
+        EXPECT_EQ(ReadHostFile("A.TXT"), "precious") << line;
+        EXPECT_EQ(ReadHostFile("LINKED.TXT"), "precious") << line;
+    }
 }
 
 TEST_F(CopyGuardTest, RefusedFileDoesNotStopTheOtherMatches) {
