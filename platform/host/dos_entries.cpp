@@ -40,7 +40,8 @@ void SetAttributes(TextView name, uint8_t attributes) {
     host::HostTarget target = host::ResolveTarget(name);
     if (target.error != 0) return host::SetSearchError(kPathNotFound);
     if (!target.exists) return host::SetSearchError(kFileNotFound);
-    if ((attributes & (kVolumeLabel | kDirectory)) != 0 && !target.IsFolder())
+    // A label cannot be made, nor a file turned into a directory.
+    if ((attributes & kVolumeLabel) != 0 || ((attributes & kDirectory) != 0 && !target.IsFolder()))
         return host::SetSearchError(kAccessDenied);
     bool written = host::WriteDosAttributes(target.HostPath(), target.entry.info, attributes & ~kDirectory);
     host::SetSearchError(written ? kNoError : kAccessDenied);
