@@ -25,14 +25,18 @@ protected:
         DriveFixture::SetUp();
         LoadEnglishCatalogue();
     }
-    // The colour a following output would get: a marker written at the cursor.
+    // The colour a following output would get: a blank written at the cursor, which
+    // then stands where it stood.
     uint8_t ColourInForce() {
         uint8_t column = platform::CursorColumn(), row = platform::CursorRow();
-        platform::WriteText("#");
+        platform::WriteText(" ");
+        platform::MoveCursor(column, row);
         return Colour(column, row);
     }
-    // One row's text and the colour of its first cell.
-    void ExpectRow(uint8_t row, const std::string& text, uint8_t colour) {
+    // One row's text (trailing blanks are not part of a row) and the colour of its
+    // first cell.
+    void ExpectRow(uint8_t row, std::string text, uint8_t colour) {
+        while (!text.empty() && text.back() == ' ') text.pop_back();
         EXPECT_EQ(Row(row), text) << "row " << int(row);
         if (text.empty()) return;
         EXPECT_EQ(Colour(1, row), colour) << "row " << int(row);

@@ -43,12 +43,15 @@ TEST_F(Dispatch, CommandWordsMatchInAnyCaseButOnlyAsWholeWords) {
 TEST_F(Dispatch, UnknownWordsReachTheLaunch) {
     // No extension and nothing found: message 32, whatever the word looks like.
     uint8_t row = 1;
-    for (const char* line : {"DIR/W", "ECHO.some", "  DIR", "A:\\", "MD NEW", "RD NEW", "ECHOES on"}) {
+    for (const char* line : {"DIR/W", "  DIR", "A:\\", "MD NEW", "RD NEW", "ECHOES on"}) {
         RunLine(line);
         EXPECT_EQ(Row(row), Message(32)) << line;
         row = platform::CursorRow();
     }
     EXPECT_FALSE(HostFileExists("NEW"));
+    // With an extension: reported as a file not found, under the upper-cased name.
+    RunLine("ECHO.some text");
+    EXPECT_EQ(Row(row), Message(31, "ECHO.SOM"));
 }
 
 TEST_F(Dispatch, TheLaunchGetsTheUpperCasedWordAndTheArgumentTail) {

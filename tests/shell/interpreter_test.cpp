@@ -25,11 +25,10 @@ protected:
     std::string ReportLine(const std::string& name, CatalogueStatus status) {
         return "Using message file: \"" + name + "\": " + Status(status);
     }
-    // Rows from `first` on, joined by "\n".
+    // The rows from `first` to the one above the cursor, each followed by "\n".
     std::string RowsFrom(uint8_t first) {
         std::string rows;
-        for (uint8_t row = first; row <= 25; ++row) rows += Row(row) + "\n";
-        while (rows.size() > 1 && rows[rows.size() - 2] == '\n') rows.pop_back();
+        for (uint8_t row = first; row < platform::CursorRow(); ++row) rows += Row(row) + "\n";
         return rows;
     }
 };
