@@ -103,6 +103,16 @@ TEST_F(Interpreter, LineFeedsBelongToTheConfiguredName) {
     EXPECT_NE(screen.find("WARNING! Messages are not available!"), std::string::npos) << screen;
 }
 
+TEST_F(Interpreter, AReadOnlyConfigurationIsRead) {
+    InstallEnglishMessages();
+    std::filesystem::copy_file(testsupport::BinaryDirectory() + "/english.msg", DrivePath() + "/GREEK.MSG");
+    WriteHostFile("TRELCMDI.LNG", "GREEK.MSG\r\n");
+    std::filesystem::permissions(DrivePath() + "/TRELCMDI.LNG", std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+    RunInterpreterWithKeys("EXIT\r");
+    EXPECT_EQ(Row(4), ReportLine("GREEK.MSG", CatalogueStatus::kLoaded));
+}
+
 TEST_F(Interpreter, AReadFailureOnTheConfigurationIsFatal) {
     WriteHostFile("TRELCMDI.LNG", "english.msg\r\n");
     host::InjectTextReadFault(0, 100);
