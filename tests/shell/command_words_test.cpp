@@ -19,6 +19,9 @@ struct SplitCase {
     std::string tail;
 };
 
+// Shown in test names and failures as the line itself.
+void PrintTo(const SplitCase& splitCase, std::ostream* out) { *out << '"' << splitCase.line << '"'; }
+
 class CommandWordsSplit : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(CommandWordsSplit, GivesWordsLastIndexAndTail) {
