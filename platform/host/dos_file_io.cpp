@@ -30,37 +30,6 @@ uint16_t ReadStream(host::OpenFile& file, char* buffer, uint16_t count) {
     return got;
 }
 
-// Bytes from a host file: read-ahead first, then the file; -1 on a failure.
-int32_t ReadHost(host::OpenFile& file, char* buffer, uint16_t count) {
-    uint16_t got = 0;
-    size_t buffered = file.bufferEnd - file.bufferStart;
-    if (buffered > 0) {
-        size_t taken = buffered < count ? buffered : count;
-        std::memcpy(buffer, file.buffer.get() + file.bufferStart, taken);
-        file.bufferStart += taken;
-        got = static_cast<uint16_t>(taken);
-    }
-    while (got < count) {
-        ssize_t read = ::read(file.descriptor, buffer + got, count - got);
-        if (read < 0 && errno == EINTR) continue;
-        if (read < 0) return -1;
-        if (read == 0) break;
-        got = static_cast<uint16_t>(got + read);
-    }
-    return got;
-}
-
-bool WriteAllHost(int descriptor, const char* bytes, size_t count, size_t& written) {
-    written = 0;
-    while (written < count) {
-        ssize_t put = ::write(descriptor, bytes + written, count - written);
-        if (put < 0 && errno == EINTR) continue;
-        if (put <= 0) return false;
-        written += static_cast<size_t>(put);
-    }
-    return true;
-}
-
 // What a capped drive lets the write store: bytes past the file's end need room.
 size_t WritableCount(host::OpenFile& file, size_t count) {
     if (file.drive == nullptr || !file.drive->capped) return count;
@@ -74,15 +43,17 @@ size_t WritableCount(host::OpenFile& file, size_t count) {
     return count - static_cast<size_t>(static_cast<uint64_t>(growth) - room);
 }
 
+// Every write reaches the host at once, so each one knows what the disk took.
 IOResult WriteHost(host::OpenFile& file, const char* bytes, size_t count) {
     host::DropReadAhead(file);
+    bool capped = file.drive != nullptr && file.drive->capped;
     struct stat before;
-    bool known = ::fstat(file.descriptor, &before) == 0;
+    bool known = capped && ::fstat(file.descriptor, &before) == 0;
     size_t allowed = WritableCount(file, count);
     size_t written = 0;
-    bool complete = WriteAllHost(file.descriptor, bytes, allowed, written);
+    bool complete = host::WriteAllToHost(file.descriptor, bytes, allowed, written);
     struct stat after;
-    if (known && file.drive != nullptr && ::fstat(file.descriptor, &after) == 0)
+    if (known && ::fstat(file.descriptor, &after) == 0)
         host::NoteUsedBytes(*file.drive, static_cast<int64_t>(after.st_size) - static_cast<int64_t>(before.st_size));
     if (!complete || written < count) return host::RecordIOResult(kDiskWriteError);
     return IOResult{kNoError};
@@ -125,7 +96,7 @@ IOResult ReadBlock(FileHandle& handle, void* buffer, uint16_t count, uint16_t& b
         bytesRead = ReadStream(*file, bytes, count);
         return IOResult{kNoError};
     }
-    int32_t got = ReadHost(*file, bytes, count);
+    int32_t got = host::ReadFromHostFile(*file, bytes, count);
     if (got < 0) return host::RecordIOResult(kDiskReadError);
     bytesRead = static_cast<uint16_t>(got);
     return IOResult{kNoError};
@@ -160,6 +131,11 @@ IOResult AtEndOfFile(FileHandle& handle, bool& atEnd) {
     if (file == nullptr) return host::RecordIOResult(kFileNotOpen);
     if (file->kind != host::FileKind::kHostFile) {
         atEnd = host::PeekByte(*file) < 0;
+        return IOResult{kNoError};
+    }
+    // Bytes read ahead and not yet taken: the end is not reached.
+    if (file->bufferStart < file->bufferEnd) {
+        atEnd = false;
         return IOResult{kNoError};
     }
     struct stat info;

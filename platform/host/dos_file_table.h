@@ -39,6 +39,10 @@ int PeekByte(OpenFile& file);
 void TakeByte(OpenFile& file);
 // Bytes read ahead are given back to the host file, so writes and positions are exact.
 void DropReadAhead(OpenFile& file);
+// Host files: up to `count` bytes, read ahead in large pieces; -1 on a failure.
+int32_t ReadFromHostFile(OpenFile& file, char* bytes, uint16_t count);
+// Every byte to a host descriptor; `written` says how many made it.
+bool WriteAllToHost(int descriptor, const char* bytes, size_t count, size_t& written);
 // All the bytes to an open file, or 101 when the disk took fewer.
 platform::IOResult WriteToFile(platform::FileHandle& handle, const char* bytes, size_t count);
 
