@@ -1,5 +1,6 @@
 // Current directories, directory changes, creation and removal, path expansion.
 #include <errno.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <string>
@@ -72,8 +73,12 @@ IOResult MakeDirectory(TextView path) {
     if (target.error != 0) return host::RecordIOResult(kPathNotFound);
     if (target.exists || target.device != host::Device::kNone) return host::RecordIOResult(kAccessDenied);
     if (!CanBeNewName(target.name)) return host::RecordIOResult(kPathNotFound);
-    if (::mkdir((target.folder + "/" + target.name).c_str(), 0777) != 0)
-        return host::RecordIOResult(kAccessDenied);
+    std::string hostPath = target.folder + "/" + target.name;
+    if (::mkdir(hostPath.c_str(), 0777) != 0) return host::RecordIOResult(kAccessDenied);
+    // DOS never refuses to create files in a directory, whatever the umask says.
+    struct stat info;
+    if (::stat(hostPath.c_str(), &info) == 0 && (info.st_mode & S_IRWXU) != S_IRWXU)
+        (void)::chmod(hostPath.c_str(), (info.st_mode & 07777) | S_IRWXU);
     host::FolderChanged(target.folder);
     return IOResult{kNoError};
 }

@@ -1,5 +1,6 @@
 // Opening, creating and closing files, devices and the standard streams.
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/dos.h"
@@ -54,6 +55,13 @@ uint16_t OpenRefusal(const host::HostTarget& target) {
     return kNoError;
 }
 
+// A umask that takes the owner's write permission would make every new file read-only.
+void KeepOwnerAccess(int descriptor) {
+    struct stat info;
+    if (::fstat(descriptor, &info) == 0 && (info.st_mode & S_IWUSR) == 0)
+        (void)::fchmod(descriptor, (info.st_mode & 07777) | S_IRUSR | S_IWUSR);
+}
+
 bool CanBeNewName(const std::string& name) {
     TextView view(name.data(), static_cast<uint8_t>(name.size() > 255 ? 255 : name.size()));
     return name.size() <= 12 && IsValidShortName(view);
@@ -64,6 +72,7 @@ IOResult CreateNewHostFile(FileHandle& file, host::HostTarget& target) {
     std::string path = target.folder + "/" + target.name;
     int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (descriptor < 0) return host::RecordIOResult(kAccessDenied);
+    KeepOwnerAccess(descriptor);
     host::FolderChanged(target.folder);
     host::OpenFile open;
     open.kind = host::FileKind::kHostFile;

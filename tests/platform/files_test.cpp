@@ -82,6 +82,17 @@ TEST_F(FilesTest, NewFilesTakeTheirUpperCaseNameAndTheNormalAttribute) {
     EXPECT_EQ(platform::GetAttributes("OLD.TXT"), platform::kArchive);
 }
 
+TEST_F(FilesTest, NewEntriesStayWritableWhateverTheUmask) {
+    mode_t saved = ::umask(0277);
+    WriteFile("NEW.TXT", "x");
+    platform::IOResult made = platform::MakeDirectory("NEWDIR");
+    ::umask(saved);
+    ASSERT_TRUE(made.Succeeded());
+    EXPECT_EQ(platform::GetAttributes("NEW.TXT"), platform::kArchive);
+    WriteFile("NEWDIR\\INSIDE.TXT", "y");
+    EXPECT_EQ(ReadHostFile("NEWDIR/INSIDE.TXT"), "y");
+}
+
 TEST_F(FilesTest, NulIsEverywhereAndAlwaysEmpty) {
     MakeHostDirectory("SUB");
     for (const char* name : {"NUL", "nul.txt", "C:\\SUB\\NUL.DAT", "sub\\Nul"}) {
