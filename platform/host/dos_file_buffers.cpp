@@ -29,6 +29,7 @@ int FillBuffer(OpenFile& file) {
 size_t TakeBuffered(OpenFile& file, char* bytes, size_t count) {
     size_t buffered = file.bufferEnd - file.bufferStart;
     size_t taken = buffered < count ? buffered : count;
+    if (taken == 0) return 0;
     std::memcpy(bytes, file.buffer.get() + file.bufferStart, taken);
     file.bufferStart += taken;
     return taken;
