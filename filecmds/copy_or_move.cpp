@@ -12,8 +12,6 @@
 
 namespace {
 
-using platform::OrFatal;
-
 enum DriverMessage : int16_t {
     kCannotCopy = 3, kUsageLeadIn = 6, kUsageRest = 7, kNoDestination = 8, kInvalidDirectory = 10,
 };
@@ -49,10 +47,17 @@ struct SavedDirectories {
     Text255 currentDrive;
 };
 
+// A saved directory that was removed on the host meanwhile cannot be entered again: its
+// drive is selected all the same and keeps the directory it has, and the command goes on.
+void ReturnTo(const Text255& directory) {
+    if (platform::ChangeDirectory(directory).Succeeded()) return;
+    (void)platform::LastIOResult();
+}
+
 // Both again, the current drive's last, which makes that drive current once more.
 void RestoreDirectories(const SavedDirectories& saved) {
-    OrFatal(platform::ChangeDirectory(saved.destinationDrive));
-    OrFatal(platform::ChangeDirectory(saved.currentDrive));
+    ReturnTo(saved.destinationDrive);
+    ReturnTo(saved.currentDrive);
 }
 
 // Up to and including the last "\" or ":", uncut, so that a deep directory never
@@ -118,7 +123,7 @@ void CopyOrMove(TextView source, TextView destination, TransferKind kind) {
     if (destinationKind == DestinationKind::kUnusable) {
         PrintLine(platform::kLightRed, kInvalidDirectory);
         // A destination naming another drive may have left that drive current.
-        OrFatal(platform::ChangeDirectory(saved.currentDrive));
+        ReturnTo(saved.currentDrive);
         return;
     }
     RestoreDirectories(saved);
