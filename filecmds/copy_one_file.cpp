@@ -63,7 +63,9 @@ bool CopyBlocks(FileHandle& source, FileHandle& destination, int32_t sourceSize,
         // A source that shrank under us ends here rather than spinning on empty reads.
         if (bytesRead == 0) break;
     } while (!atEnd);
-    return true;
+    // Bytes the platform held back are stored now, so a full disk shows before MOVE
+    // erases anything.
+    return platform::FlushFile(destination).Succeeded();
 }
 
 // A copy cut short by a full disk is worth nothing; it goes, the source stays.

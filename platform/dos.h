@@ -118,8 +118,12 @@ IOResult CloseFile(FileHandle& file);
 IOResult ReadBlock(FileHandle& file, void* buffer, uint16_t count, uint16_t& bytesRead);
 // Exactly `size` bytes, or error 100 when the file ends first.
 IOResult ReadRecord(FileHandle& file, void* buffer, uint16_t size);
-// All `count` bytes, or error 101 when fewer were stored (a full disk).
+// All `count` bytes, or error 101 when fewer were stored (a full disk). Bytes may be
+// held back and stored in larger pieces: FlushFile and CloseFile store them and report
+// a shortfall then.
 IOResult WriteBlock(FileHandle& file, const void* buffer, uint16_t count);
+// Every byte held back reaches the disk; error 101 when it took fewer.
+IOResult FlushFile(FileHandle& file);
 IOResult FileSize(FileHandle& file, int32_t& size);
 // Byte and record files: the position has reached the size.
 IOResult AtEndOfFile(FileHandle& file, bool& atEnd);

@@ -1,5 +1,6 @@
-// Read-ahead of host files, so that neither text lines nor small blocks cost a host
-// call each. Writes are not held back: each one must know what the disk took.
+// Read-ahead and write-behind of host files, so that neither text lines nor small
+// blocks cost a host call each. Bytes held back are stored before anything else looks
+// at the file; a shortfall is reported by the next write, flush or close.
 #include <errno.h>
 #include <unistd.h>
 
@@ -37,6 +38,30 @@ size_t TakeBuffered(OpenFile& file, char* bytes, size_t count) {
 
 }  // namespace
 
+bool FlushWrites(OpenFile& file) {
+    if (file.pendingCount > 0) {
+        size_t written = 0;
+        if (!WriteAllToHost(file.descriptor, file.pending.get(), file.pendingCount, written))
+            file.pendingLost = true;
+        file.pendingCount = 0;
+    }
+    bool stored = !file.pendingLost;
+    file.pendingLost = false;
+    return stored;
+}
+
+bool QueueWrite(OpenFile& file, const char* bytes, size_t count) {
+    if (!file.pending) file.pending.reset(new char[kBufferBytes]);
+    if (file.pendingCount + count > kBufferBytes && !FlushWrites(file)) return false;
+    if (count >= kBufferBytes) {
+        size_t written = 0;
+        return WriteAllToHost(file.descriptor, bytes, count, written);
+    }
+    std::memcpy(file.pending.get() + file.pendingCount, bytes, count);
+    file.pendingCount += count;
+    return !file.pendingLost;
+}
+
 bool WriteAllToHost(int descriptor, const char* bytes, size_t count, size_t& written) {
     written = 0;
     while (written < count) {
@@ -59,6 +84,7 @@ int PeekByte(OpenFile& file) {
     case FileKind::kHostFile:
         break;
     }
+    if (file.pendingCount > 0 && !FlushWrites(file)) return -2;
     if (file.bufferStart == file.bufferEnd) {
         int filled = FillBuffer(file);
         if (filled < 0) return filled;
@@ -82,6 +108,7 @@ void DropReadAhead(OpenFile& file) {
 }
 
 int32_t ReadFromHostFile(OpenFile& file, char* bytes, uint16_t count) {
+    if (file.pendingCount > 0 && !FlushWrites(file)) return -1;
     size_t got = TakeBuffered(file, bytes, count);
     if (got == count) return static_cast<int32_t>(got);
     // Large reads go straight to the caller; small ones through the read-ahead.

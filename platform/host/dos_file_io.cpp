@@ -43,10 +43,15 @@ size_t WritableCount(host::OpenFile& file, size_t count) {
     return count - static_cast<size_t>(static_cast<uint64_t>(growth) - room);
 }
 
-// Every write reaches the host at once, so each one knows what the disk took.
+// On a capped drive every write reaches the host at once, so each one knows what the
+// cap let it store; elsewhere writes are held back and stored in large pieces.
 IOResult WriteHost(host::OpenFile& file, const char* bytes, size_t count) {
     host::DropReadAhead(file);
     bool capped = file.drive != nullptr && file.drive->capped;
+    if (!capped) {
+        if (!host::QueueWrite(file, bytes, count)) return host::RecordIOResult(kDiskWriteError);
+        return IOResult{kNoError};
+    }
     struct stat before;
     bool known = capped && ::fstat(file.descriptor, &before) == 0;
     size_t allowed = WritableCount(file, count);
@@ -114,11 +119,20 @@ IOResult WriteBlock(FileHandle& handle, const void* buffer, uint16_t count) {
     return host::WriteToFile(handle, static_cast<const char*>(buffer), count);
 }
 
+IOResult FlushFile(FileHandle& handle) {
+    host::OpenFile* file = host::FindOpenFile(handle);
+    if (file == nullptr) return host::RecordIOResult(kFileNotOpen);
+    if (file->kind != host::FileKind::kHostFile) return IOResult{kNoError};
+    if (!host::FlushWrites(*file)) return host::RecordIOResult(kDiskWriteError);
+    return IOResult{kNoError};
+}
+
 IOResult FileSize(FileHandle& handle, int32_t& size) {
     size = 0;
     host::OpenFile* file = host::FindOpenFile(handle);
     if (file == nullptr) return host::RecordIOResult(kFileNotOpen);
     if (file->kind != host::FileKind::kHostFile) return IOResult{kNoError};
+    if (!host::FlushWrites(*file)) return host::RecordIOResult(kDiskWriteError);
     struct stat info;
     if (::fstat(file->descriptor, &info) != 0) return host::RecordIOResult(kDiskReadError);
     size = static_cast<int32_t>(info.st_size > kLargestSize ? kLargestSize : info.st_size);
@@ -138,6 +152,7 @@ IOResult AtEndOfFile(FileHandle& handle, bool& atEnd) {
         atEnd = false;
         return IOResult{kNoError};
     }
+    if (!host::FlushWrites(*file)) return host::RecordIOResult(kDiskWriteError);
     struct stat info;
     if (::fstat(file->descriptor, &info) != 0) return host::RecordIOResult(kDiskReadError);
     off_t position = ::lseek(file->descriptor, 0, SEEK_CUR);

@@ -125,7 +125,7 @@ IOResult CreateFile(FileHandle& file, TextView name) {
 IOResult CloseFile(FileHandle& file) {
     host::OpenFile* open = host::FindOpenFile(file);
     if (open == nullptr) return host::RecordIOResult(kFileNotOpen);
-    host::ReleaseOpenFile(file);
+    if (!host::ReleaseOpenFile(file)) return host::RecordIOResult(kDiskWriteError);
     return IOResult{kNoError};
 }
 

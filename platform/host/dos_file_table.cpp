@@ -33,18 +33,27 @@ OpenFile* FindOpenFile(const platform::FileHandle& handle) {
     return slots[static_cast<size_t>(handle.handle)].get();
 }
 
-void ReleaseOpenFile(platform::FileHandle& handle) {
+bool ReleaseOpenFile(platform::FileHandle& handle) {
     OpenFile* file = FindOpenFile(handle);
+    bool stored = true;
+    if (file != nullptr) stored = FlushWrites(*file);
     if (file != nullptr && file->descriptor >= 0) ::close(file->descriptor);
     if (file != nullptr) slots[static_cast<size_t>(handle.handle)].reset();
     handle.handle = platform::FileHandle::kClosed;
+    return stored;
 }
 
 void CloseAllFiles() {
     for (auto& slot : slots) {
+        if (slot) (void)FlushWrites(*slot);
         if (slot && slot->descriptor >= 0) ::close(slot->descriptor);
         slot.reset();
     }
+}
+
+void FlushAllFiles() {
+    for (auto& slot : slots)
+        if (slot) (void)FlushWrites(*slot);
 }
 
 }  // namespace host

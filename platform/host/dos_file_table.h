@@ -22,6 +22,11 @@ struct OpenFile {
     std::unique_ptr<char[]> buffer;
     size_t bufferStart = 0;    // next unread byte
     size_t bufferEnd = 0;
+    // Host files on uncapped drives: bytes written and not yet handed to the host. Read
+    // and written bytes are never buffered at the same time.
+    std::unique_ptr<char[]> pending;
+    size_t pendingCount = 0;
+    bool pendingLost = false;  // a hand-over took fewer bytes; reported at the next call
     int pushedBack = -1;       // streams: a byte looked at and not yet taken
 };
 
@@ -29,9 +34,12 @@ struct OpenFile {
 platform::IOResult AddOpenFile(OpenFile&& file, platform::FileHandle& handle);
 // nullptr for a handle that is not open.
 OpenFile* FindOpenFile(const platform::FileHandle& handle);
-// Closes the slot's host descriptor, if any, and frees it.
-void ReleaseOpenFile(platform::FileHandle& handle);
+// Closes the slot's host descriptor, if any, and frees it; false when bytes held back
+// could not all be stored.
+bool ReleaseOpenFile(platform::FileHandle& handle);
 void CloseAllFiles();
+// Before another process may look at the files.
+void FlushAllFiles();
 
 // The next byte without taking it, -1 at the end, -2 on a read failure.
 int PeekByte(OpenFile& file);
@@ -41,6 +49,12 @@ void TakeByte(OpenFile& file);
 void DropReadAhead(OpenFile& file);
 // Host files: up to `count` bytes, read ahead in large pieces; -1 on a failure.
 int32_t ReadFromHostFile(OpenFile& file, char* bytes, uint16_t count);
+// Host files on uncapped drives: the bytes are kept and handed over in large pieces;
+// false when this or an earlier hand-over took fewer.
+bool QueueWrite(OpenFile& file, const char* bytes, size_t count);
+// Hands the pending bytes to the host; false when this or an earlier hand-over took
+// fewer (reported once).
+bool FlushWrites(OpenFile& file);
 // Every byte to a host descriptor; `written` says how many made it.
 bool WriteAllToHost(int descriptor, const char* bytes, size_t count, size_t& written);
 // All the bytes to an open file, or 101 when the disk took fewer.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/dos.h"
+#include "platform/host/dos_file_table.h"
 #include "platform/host/dos_standard_streams.h"
 #include "platform/host/terminal_handoff.h"
 #include "platform/host/test_hooks.h"
@@ -24,6 +25,8 @@ void SetExitHandler(ExitHandler handler) { exitHandler = handler; }
 namespace platform {
 
 void ExitProgram(uint8_t code) {
+    // Bytes held back reach their files, as DOS closes a program's files at its end.
+    host::FlushAllFiles();
     host::RestoreTerminal();
     std::fflush(stdout);
     if (exitHandler != nullptr) exitHandler(code);

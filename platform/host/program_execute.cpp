@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/dos.h"
+#include "platform/host/dos_file_table.h"
 #include "platform/host/dos_names.h"
 #include "platform/host/dos_paths.h"
 #include "platform/host/terminal_handoff.h"
@@ -104,6 +105,8 @@ void ExecuteProgram(TextView path, TextView tail) {
     std::string folder = CurrentHostFolder();
 
     std::fflush(nullptr);
+    // The child sees every byte written so far.
+    host::FlushAllFiles();
     host::ReleaseTerminalForChild();
     struct sigaction ignore = {}, savedInterrupt = {}, savedQuit = {};
     ignore.sa_handler = SIG_IGN;
