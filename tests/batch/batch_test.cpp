@@ -12,20 +12,14 @@
 #include "platform/host/test_hooks.h"
 #include "shell/common/echo_flag.h"
 #include "tests/support/drive_fixture.h"
+#include "tests/support/test_texts.h"
 
 namespace {
 
+using testsupport::Message;
+using testsupport::ColourInForce;
+
 using testsupport::DriveFixture;
-
-std::string Message(int16_t number, const std::string& argument = "") {
-    Text255 text = GetMessage(number, TextView(argument.data(), static_cast<uint8_t>(argument.size())));
-    return std::string(text.Data(), text.Length());
-}
-
-uint8_t ColourInForce() {
-    platform::WriteText("#");
-    return host::CellAt(platform::CursorColumn() - 1, platform::CursorRow()).attribute & 15;
-}
 
 std::vector<std::string> recordedLines;
 

@@ -13,22 +13,14 @@
 #include "platform/dos.h"
 #include "platform/host/test_hooks.h"
 #include "tests/support/drive_fixture.h"
+#include "tests/support/test_texts.h"
 
 namespace {
 
+using testsupport::Message;
+using testsupport::ColourInForce;
+
 using testsupport::DriveFixture;
-
-std::string Message(int16_t number, const std::string& argument = "") {
-    Text255 text = GetMessage(number, TextView(argument.data(), static_cast<uint8_t>(argument.size())));
-    return std::string(text.Data(), text.Length());
-}
-
-// The colour in force now: the colour a further write would be shown in.
-uint8_t ColourInForce() {
-    platform::WriteText("#");
-    uint8_t column = platform::CursorColumn() - 1;
-    return host::CellAt(column, platform::CursorRow()).attribute & 15;
-}
 
 class LaunchTest : public DriveFixture {
 protected:

@@ -5,18 +5,18 @@
 #include "platform/dos.h"
 #include "shell/common/echo_flag.h"
 #include "tests/support/drive_fixture.h"
+#include "tests/support/test_texts.h"
 
 namespace {
+
+using testsupport::Str;
+using testsupport::Message;
 
 using platform::kCyan;
 using platform::kLightGrey;
 using platform::kLightRed;
 using platform::kRed;
 
-std::string Str(TextView text) { return std::string(text.Data(), text.Length()); }
-std::string Message(int16_t number, const std::string& argument = "") {
-    return Str(GetMessage(number, TextView(argument.data(), static_cast<uint8_t>(argument.size()))));
-}
 std::string CurrentDirectory() { return Str(platform::CurrentDirectory(0)); }
 
 class Builtins : public testsupport::DriveFixture {

@@ -6,13 +6,13 @@
 #include "platform/console.h"
 #include "platform/dos.h"
 #include "tests/support/drive_fixture.h"
+#include "tests/support/test_texts.h"
 
 namespace {
 
-std::string Str(TextView text) { return std::string(text.Data(), text.Length()); }
-std::string Message(int16_t number, const std::string& argument = "") {
-    return Str(GetMessage(number, TextView(argument.data(), static_cast<uint8_t>(argument.size()))));
-}
+using testsupport::Str;
+using testsupport::Message;
+
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
 class Dispatch : public testsupport::DriveFixture {
