@@ -66,6 +66,7 @@ public:
     void FinishCursorRow();
     // Moves the rows written so far to `out`.
     void TakeOutput(std::string& out);
+    size_t PendingBytes() const { return pending_.size(); }
 
     void CellWritten(uint8_t column, uint8_t row, Cell previous) override;
     void LeavingRowDownward(uint8_t row) override;

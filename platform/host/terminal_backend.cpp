@@ -16,6 +16,8 @@ namespace {
 // Output is drawn at most this often while the program keeps writing, so a long
 // copy with a percentage costs no more output than a short one.
 constexpr auto kFlushInterval = std::chrono::milliseconds(30);
+// Plain rows go out once this many bytes wait, so a long run of output stays small.
+constexpr size_t kPlainFlushBytes = 16384;
 // An Esc with nothing after it for this long is the Esc key.
 constexpr int kEscapeWaitMilliseconds = 50;
 constexpr int kCursorReplyMilliseconds = 200;
@@ -133,7 +135,8 @@ void TerminalBackend::Attach() {
 
 void TerminalBackend::AfterOutput() {
     auto now = std::chrono::steady_clock::now();
-    if (now - lastFlush_ < kFlushInterval) return;
+    bool plainRowsWaiting = plain_ && plain_->PendingBytes() >= kPlainFlushBytes;
+    if (now - lastFlush_ < kFlushInterval && !plainRowsWaiting) return;
     Flush();
     // In raw mode Ctrl+C is a byte: look for it while the program is busy writing.
     if (setup_.keysFromTerminal) ReadTerminalKeys(Console().keys, false);
