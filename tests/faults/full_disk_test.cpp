@@ -1,10 +1,12 @@
 // A disk that fills up: the free-space test measured anew for every file, a console
 // capture that cannot be stored, and a tool that writes a message file. A disk filling
 // during one copy is tested with COPY itself.
+#include <filesystem>
 #include <string>
 
 #include "platform/console.h"
 #include "tests/support/dir_del_helpers.h"
+#include "tests/support/tool_run_helpers.h"
 
 namespace testsupport {
 namespace {
@@ -33,6 +35,16 @@ TEST_F(FullDiskTest, ACaptureThatCannotBeStoredEndsTheInterpreter) {
     EXPECT_EQ(code, 101);
     EXPECT_NE(Screen().find("Runtime error 101"), std::string::npos) << Screen();
     EXPECT_EQ(ReadHostFile("NOTE.TXT", 'D'), "first line");
+}
+
+TEST_F(FullDiskTest, AMessageFileThatDoesNotFitEndsCatmakeWithARuntimeError) {
+    AddDrive('D', ",size=1000");
+    std::filesystem::copy_file(SourceDirectory() + "/messages/english.lng", HostPath("ENGLISH.LNG"));
+    ToolRun run = RunBuiltProgram("catmake", {"ENGLISH.LNG", "D:\\ENGLISH.MSG"},
+                                  DrivePath('C') + ";D=" + DrivePath('D') + ",size=1000", DrivePath('C'));
+    EXPECT_EQ(run.exitCode, 101) << run.output << run.errors;
+    EXPECT_NE(run.output.find("Runtime error 101"), std::string::npos) << run.output;
+    EXPECT_EQ(run.output.find("Done."), std::string::npos) << run.output;
 }
 
 }  // namespace
