@@ -2,16 +2,9 @@
 
 #include "catalogue/message_record.h"
 #include "platform/dos.h"
-#include "tools/tool_file_names.h"
-#include "tools/tool_lines.h"
+#include "tools/converter.h"
 
 namespace {
-
-void WriteBanner() {
-    Text255 banner("CATMAKE 1.0");
-    banner.Append(kToolCredit);
-    platform::WriteStandardOutputLine(banner);
-}
 
 bool AtEndOfInput(platform::FileHandle& input) {
     bool atEnd = true;
@@ -58,27 +51,6 @@ void MakeRecords(platform::FileHandle& input, platform::FileHandle& output) {
 }  // namespace
 
 int RunCatmake() {
-    WriteBanner();
-    if (platform::ProgramParameter(2).IsEmpty()) {
-        platform::WriteStandardOutputLine("Syntax: CATMAKE filename.lng filename.msg");
-        return 0;
-    }
-    Text255 inputName = WithDefaultExtension(platform::ProgramParameter(1), ".lng");
-    Text255 outputName = WithDefaultExtension(platform::ProgramParameter(2), ".msg");
-
-    platform::FileHandle input;
-    if (platform::OpenTextForReading(input, inputName).Failed()) {
-        platform::WriteStandardOutputLine(kCannotOpenLine);
-        return 0;
-    }
-    platform::FileHandle output;
-    if (NameTheSameFile(inputName, outputName) || platform::CreateFile(output, outputName).Failed()) {
-        platform::WriteStandardOutputLine(kCannotWriteLine);
-        return 0;
-    }
-    MakeRecords(input, output);
-    platform::OrFatal(platform::CloseFile(output));
-    platform::OrFatal(platform::CloseFile(input));
-    platform::WriteStandardOutputLine(kDoneLine);
-    return 0;
+    return RunConverter(Converter{"CATMAKE 1.0", "Syntax: CATMAKE filename.lng filename.msg",
+                                  ".lng", ".msg", &platform::OpenTextForReading, &MakeRecords});
 }

@@ -1,0 +1,34 @@
+#include "tools/converter.h"
+
+#include "core/short_text.h"
+#include "tools/tool_file_names.h"
+#include "tools/tool_lines.h"
+
+int RunConverter(const Converter& converter) {
+    Text255 banner(converter.banner);
+    banner.Append(kToolCredit);
+    platform::WriteStandardOutputLine(banner);
+    if (platform::ProgramParameter(2).IsEmpty()) {
+        platform::WriteStandardOutputLine(converter.usageLine);
+        return 0;
+    }
+    Text255 inputName = WithDefaultExtension(platform::ProgramParameter(1), converter.inputExtension);
+    Text255 outputName = WithDefaultExtension(platform::ProgramParameter(2), converter.outputExtension);
+
+    platform::FileHandle input;
+    if (converter.openInput(input, inputName).Failed()) {
+        platform::WriteStandardOutputLine(kCannotOpenLine);
+        return 0;
+    }
+    // Creating the output over the input would empty it before a byte of it is read.
+    platform::FileHandle output;
+    if (NameTheSameFile(inputName, outputName) || platform::CreateFile(output, outputName).Failed()) {
+        platform::WriteStandardOutputLine(kCannotWriteLine);
+        return 0;
+    }
+    converter.convert(input, output);
+    platform::OrFatal(platform::CloseFile(output));
+    platform::OrFatal(platform::CloseFile(input));
+    platform::WriteStandardOutputLine(kDoneLine);
+    return 0;
+}
