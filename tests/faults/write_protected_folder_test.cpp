@@ -1,6 +1,7 @@
 // A host folder without write permission is no DOS read-only directory: the system
 // itself never refuses to create, copy or delete in it. What the host then allows
-// (everything, for root) happens; what it refuses gets the command's message.
+// (everything, for root) happens; what it refuses gets the command's message. Read-only
+// files, which the system refuses itself, are tested with DEL, COPY and COPY CON.
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
