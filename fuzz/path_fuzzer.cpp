@@ -1,11 +1,16 @@
 // Path rules over any bytes: expansion against a current directory and through drive
 // C, file name splitting, 8.3 wildcard matching and short aliases of host names.
+#include <sys/stat.h>
+
 #include <cstddef>
 #include <cstdint>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "fuzz/support/fuzz_support.h"
 #include "platform/dos.h"
+#include "platform/host/test_hooks.h"
 #include "platform/path_expansion.h"
 #include "platform/short_names.h"
 #include "platform/wildcard.h"
@@ -113,11 +118,93 @@ void CheckAlias(const uint8_t* data, size_t size, uint16_t number) {
     Require(alias.View().Contains('~'), "an alias holds its number");
 }
 
+// A directory change never leaves drive C nor its tree, whatever the path.
+void CheckDirectoryChange(TextView path) {
+    (void)platform::ChangeDirectory(path);
+    (void)platform::LastIOResult();
+    Text255 current = platform::CurrentDirectory(0);
+    Require(current.Equals("C:\\") || current.Equals("C:\\SUB") || current.Equals("C:\\SUB\\DEEP") ||
+                current.Equals("C:\\NAMES"),
+            "the current directory is one that exists");
+}
+
+// Host names from the input, each made a file of folder NAMES holding its own index.
+std::vector<std::string> HostNames(TextView text) {
+    std::vector<std::string> names;
+    std::string name;
+    for (uint16_t i = 0; i <= text.Length(); ++i) {
+        char character = i < text.Length() ? text[static_cast<uint8_t>(i)] : '/';
+        if (character != '/') {
+            name.push_back(character == '\0' ? 'x' : character);
+            continue;
+        }
+        bool fresh = !name.empty() && name != "." && name != ".." && names.size() < 16;
+        for (const std::string& known : names) fresh = fresh && known != name;
+        if (fresh) names.push_back(name);
+        name.clear();
+    }
+    return names;
+}
+
+std::string FolderOfNames() { return fuzzsupport::HostFileOnDriveC("NAMES"); }
+
+void MakeFolderOfNames(const std::vector<std::string>& names) {
+    fuzzsupport::RemoveHostTree(FolderOfNames());
+    Require(mkdir(FolderOfNames().c_str(), 0777) == 0, "folder NAMES made");
+    for (size_t i = 0; i < names.size(); ++i) {
+        std::string content = std::to_string(i);
+        fuzzsupport::WriteHostFile(FolderOfNames() + "/" + names[i], reinterpret_cast<const uint8_t*>(content.data()),
+                                   content.size());
+    }
+}
+
+std::vector<std::string> ListFolderOfNames() {
+    std::vector<std::string> listed;
+    platform::SearchRecord record;
+    platform::FindFirstEntry("C:\\NAMES\\*.*", platform::kAnyEntry, record);
+    while (platform::SearchError() == 0) {
+        Require(listed.size() < 100, "a listing ends");
+        listed.emplace_back(record.name.Data(), record.name.Length());
+        platform::FindNextEntry(record);
+    }
+    return listed;
+}
+
+std::string ContentThroughDos(const std::string& name) {
+    Text255 path("C:\\NAMES\\");
+    path.Append(TextView(name.data(), static_cast<uint8_t>(name.size())));
+    platform::FileHandle file;
+    Require(platform::OpenExistingFile(file, path).Succeeded(), "a listed name opens");
+    char bytes[16];
+    uint16_t got = 0;
+    Require(platform::ReadBlock(file, bytes, sizeof bytes, got).Succeeded(), "a listed file reads");
+    Require(platform::CloseFile(file).Succeeded(), "a listed file closes");
+    return std::string(bytes, got);
+}
+
+// Every host file appears once, under a valid 8.3 name of its own that leads to it.
+void CheckShortNames(TextView text) {
+    std::vector<std::string> names = HostNames(text);
+    MakeFolderOfNames(names);
+    std::vector<std::string> listed = ListFolderOfNames();
+    Require(listed.size() == names.size() + 2 && listed[0] == "." && listed[1] == "..", "every file is listed");
+    std::set<std::string> seenNames;
+    std::set<std::string> seenContents;
+    for (size_t i = 2; i < listed.size(); ++i) {
+        TextView name(listed[i].data(), static_cast<uint8_t>(listed[i].size()));
+        Require(platform::IsValidShortName(name) && !HasLowerLetter(name), "a listed name is an upper-case 8.3 name");
+        Require(!platform::IsDeviceName(name), "a listed name is no device");
+        Require(seenNames.insert(listed[i]).second, "no two entries share a name");
+        Require(seenContents.insert(ContentThroughDos(listed[i])).second, "each name leads to its own file");
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size > 1024) return 0;
     PrepareDrive();
+    host::ResetDosState();
     InputPieces pieces(data, size);
     uint16_t number = static_cast<uint16_t>(pieces.NextByte() << 8 | pieces.NextByte());
     ExactText first = pieces.Next();
@@ -132,5 +219,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CheckSplit(first.View());
     CheckWildcard(first.View(), second.View());
     CheckAlias(data, size, number);
+    CheckDirectoryChange(first.View());
+    if (number & 2) CheckShortNames(second.View());
     return 0;
 }

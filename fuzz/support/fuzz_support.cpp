@@ -46,6 +46,8 @@ const std::string& TemporaryDriveC() {
 
 std::string HostFileOnDriveC(const std::string& name) { return TemporaryDriveC() + "/" + name; }
 
+void RemoveHostTree(const std::string& path) { nftw(path.c_str(), RemoveEntry, 16, FTW_DEPTH | FTW_PHYS); }
+
 void WriteHostFile(const std::string& path, const uint8_t* data, size_t size) {
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));

@@ -20,6 +20,8 @@ void Require(bool condition, const char* what);
 const std::string& TemporaryDriveC();
 // Host path of `name` inside drive C's root.
 std::string HostFileOnDriveC(const std::string& name);
+// Removes the host file or folder and everything in it.
+void RemoveHostTree(const std::string& path);
 void WriteHostFile(const std::string& path, const uint8_t* data, size_t size);
 std::string ReadHostFile(const std::string& path);
 
