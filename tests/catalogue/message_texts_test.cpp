@@ -49,6 +49,8 @@ TEST_P(MessageTextsTest, HoldsThirtyFiveTextsInTheirRoles) {
     // The usage line: message 6, a space, the command name, then message 7 directly.
     EXPECT_NE(Raw(6).front(), ' ');
     EXPECT_EQ(Raw(7).front(), ' ');
+    // A copy's failures follow the file's name on its row: a space keeps them apart.
+    for (int16_t number : {2, 3, 4, 5}) EXPECT_EQ(Raw(number).front(), ' ') << number;
 }
 
 TEST_P(MessageTextsTest, SourceIsCodePage437WithDosLineEnds) {
