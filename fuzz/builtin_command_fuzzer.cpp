@@ -1,6 +1,7 @@
 // Command lines of any bytes through the dispatcher, on drive C with a small tree and
 // a small floppy A, the console in memory with keys from the input. Only lines whose
 // command word is a built-in or a drive change run, so nothing is ever launched.
+#include <dirent.h>
 #include <sys/stat.h>
 
 #include <cstddef>
@@ -85,6 +86,25 @@ void StartRun(const std::string& keys) {
     EchoEnabled = true;
 }
 
+int OpenDescriptorCount() {
+    DIR* folder = opendir("/proc/self/fd");
+    if (folder == nullptr) return -1;
+    int count = 0;
+    while (readdir(folder) != nullptr) ++count;
+    closedir(folder);
+    return count;
+}
+
+// A command that returns has closed every file it opened; only the catalogue stays in
+// the heap.
+void RunLine(const Text255& line) {
+    int descriptorsBefore = OpenDescriptorCount();
+    RunCommandLine(line);
+    Require(OpenDescriptorCount() == descriptorsBefore, "a command closes the files it opened");
+    Require(CatalogueCount() != 0 || platform::FreeHeapMemory() == kInterpreterHeap,
+            "nothing but the catalogue stays in the heap");
+}
+
 }  // namespace
 
 // Input: a length byte and that many keys, then lines separated by line feeds.
@@ -105,7 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!RunsNothingOutside(line)) continue;
         ++run;
         try {
-            RunCommandLine(line);
+            RunLine(line);
         } catch (const fuzzsupport::ProgramExit&) {
             break;  // keys ran out, or a runtime error: the interpreter would end here
         }

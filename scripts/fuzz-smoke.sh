@@ -16,6 +16,8 @@ cmake --build build-fuzz-smoke -j "$jobs" --target "${harnesses[@]}"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+# The harnesses' temporary drives too, also those of a run that crashed.
+export TMPDIR="$work"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 

@@ -35,8 +35,10 @@ void Require(bool condition, const char* what) {
 
 const std::string& TemporaryDriveC() {
     if (!driveFolder.empty()) return driveFolder;
-    char pattern[] = "/tmp/trel-fuzz-XXXXXX";
-    Require(mkdtemp(pattern) != nullptr, "a temporary folder for drive C");
+    const char* temporary = getenv("TMPDIR");
+    std::string pattern = std::string(temporary != nullptr && *temporary != '\0' ? temporary : "/tmp") +
+                          "/trel-fuzz-XXXXXX";
+    Require(mkdtemp(pattern.data()) != nullptr, "a temporary folder for drive C");
     driveFolder = pattern;
     atexit(RemoveDriveFolder);
     std::string error;
