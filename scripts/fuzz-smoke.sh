@@ -27,9 +27,10 @@ for harness in "${harnesses[@]}"; do
   corpus="$work/$name-corpus"
   mkdir -p "$corpus" "$work/$name-artifacts"
   if [ -d "fuzz/corpus/$name" ]; then cp -r "fuzz/corpus/$name/." "$corpus/"; fi
+  options=(-max_total_time="$seconds" -timeout=25 -artifact_prefix="$work/$name-artifacts/")
+  if [ -f "fuzz/dictionaries/$name.dict" ]; then options+=(-dict="fuzz/dictionaries/$name.dict"); fi
   log="$work/$name.log"
-  if timeout $((seconds + 120)) "build-fuzz-smoke/fuzz/$harness" -max_total_time="$seconds" -timeout=25 \
-       -artifact_prefix="$work/$name-artifacts/" "$corpus" >"$log" 2>&1; then
+  if timeout $((seconds + 120)) "build-fuzz-smoke/fuzz/$harness" "${options[@]}" "$corpus" >"$log" 2>&1; then
     echo "fuzz $harness: clean after $(grep -Eo '^Done [0-9]+ runs' "$log" | grep -Eo '[0-9]+' || echo '?') runs"
   else
     echo "fuzz $harness: FAILED"
