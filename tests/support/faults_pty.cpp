@@ -15,6 +15,7 @@
 #include <cstring>
 
 #include "tests/support/drive_fixture.h"
+#include "tests/support/shell_command.h"
 
 extern char** environ;
 
@@ -27,13 +28,7 @@ constexpr char kCursorQuestion[] = "\x1b[6n";
 constexpr char kCursorAnswer[] = "\x1b[1;1R";
 
 std::string Stty(const std::string& terminal) {
-    std::string command = "stty -g < " + terminal;
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return "";
-    std::string text;
-    char buffer[256];
-    while (size_t count = fread(buffer, 1, sizeof buffer, pipe)) text.append(buffer, count);
-    pclose(pipe);
+    std::string text = RunShellCommand("stty -g < " + terminal);
     while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
     return text;
 }

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <thread>
 
+#include "tests/support/shell_command.h"
+
 namespace testsupport {
 
 namespace {
@@ -24,16 +26,6 @@ std::string Quoted(const std::string& argument) {
             quoted += c;
     }
     return quoted + "'";
-}
-
-std::string RunShell(const std::string& command) {
-    FILE* pipe = popen(command.c_str(), "r");
-    if (pipe == nullptr) return "";
-    std::string output;
-    char buffer[4096];
-    while (size_t count = fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, count);
-    pclose(pipe);
-    return output;
 }
 
 std::vector<std::string> SplitLines(const std::string& text) {
@@ -149,7 +141,7 @@ TmuxSession::~TmuxSession() {
 std::string TmuxSession::Run(const std::vector<std::string>& arguments) {
     std::string command = "env -u TMUX tmux -L " + Quoted(socket_) + " -f " + Quoted(configuration_);
     for (const std::string& argument : arguments) command += " " + Quoted(argument);
-    return RunShell(command + " 2>/dev/null");
+    return RunShellCommand(command + " 2>/dev/null");
 }
 
 bool TmuxSession::Start(const std::vector<std::string>& command, const std::string& workingDirectory,
