@@ -51,6 +51,8 @@ TEST_P(MessageTextsTest, HoldsThirtyFiveTextsInTheirRoles) {
     EXPECT_EQ(Raw(7).front(), ' ');
     // A copy's failures follow the file's name on its row: a space keeps them apart.
     for (int16_t number : {2, 3, 4, 5}) EXPECT_EQ(Raw(number).front(), ' ') << number;
+    // The questions are answered with Y or N in every language: they must name those keys.
+    for (int16_t number : kEndsWithSpace) EXPECT_NE(Raw(number).find("(Y/N)"), std::string::npos) << number;
 }
 
 TEST_P(MessageTextsTest, SourceIsCodePage437WithDosLineEnds) {
