@@ -82,7 +82,8 @@ void Handle(int signalNumber, void (*handler)(int), int flags) {
 void InstallSignalHandlers() {
     Handle(SIGINT, OnInterrupt, SA_RESTART);
     Handle(SIGWINCH, OnWindowChange, SA_RESTART);
-    for (int signalNumber : {SIGTERM, SIGHUP}) Handle(signalNumber, OnFatalSignal, 0);
+    // SIGPIPE: the reader of the output went away (trelcmdi | head).
+    for (int signalNumber : {SIGTERM, SIGHUP, SIGPIPE}) Handle(signalNumber, OnFatalSignal, 0);
     for (int signalNumber : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
         Handle(signalNumber, OnFatalSignal, SA_RESETHAND | SA_NODEFER);
 }

@@ -68,9 +68,10 @@ TEST_F(TerminalModeTest, CtrlCAtThePrompt) {
     EXPECT_NE(WithoutEscapes(run.output).find("ECH^C"), std::string::npos) << WithoutEscapes(run.output);
 }
 
-// Terminating and crash signals end the program through the signal itself.
+// Terminating and crash signals end the program through the signal itself; SIGPIPE is
+// what a reader that went away (trelcmdi | head) sends.
 TEST_F(TerminalModeTest, SignalsThatEndTheProgram) {
-    for (int signalNumber : {SIGTERM, SIGHUP, SIGSEGV}) {
+    for (int signalNumber : {SIGTERM, SIGHUP, SIGSEGV, SIGPIPE}) {
         SCOPED_TRACE(signalNumber);
         PtyRun run = Run({{kPrompt, "", signalNumber}});
         ExpectTerminalGivenBack(run);
