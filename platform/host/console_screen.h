@@ -32,7 +32,8 @@ public:
     static constexpr uint8_t kBlank = ' ';
 
     void Reset(uint8_t columns, uint8_t rows, uint8_t attribute);
-    // Keeps what fits at the top left; the cursor is pulled onto the screen.
+    // Keeps what fits at the left, dropping rows from the top when the cursor would
+    // fall off the bottom; the cursor stays on its row.
     void Resize(uint8_t columns, uint8_t rows);
     void SetListener(ScreenListener* listener) { listener_ = listener; }
 

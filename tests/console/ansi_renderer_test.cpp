@@ -149,4 +149,24 @@ TEST_F(AnsiRendererTest, AResizeClearsAndRedrawsEverything) {
     EXPECT_NE(out.find("kept"), std::string::npos);
 }
 
+// A terminal that shrinks keeps the rows around its cursor: the line being typed stays
+// under the cursor, whatever was above it goes.
+TEST_F(AnsiRendererTest, AShorterScreenKeepsTheRowsUpToTheCursor) {
+    for (int row = 1; row <= 22; ++row) Write("row " + std::to_string(row) + "\r\n");
+    Write("C:\\>");
+    grid_.Resize(40, 20);
+    auto rowText = [this](uint8_t row) {
+        std::string text;
+        for (uint8_t column = 1; column <= grid_.Columns(); ++column) text += static_cast<char>(grid_.At(column, row).character);
+        return text.substr(0, text.find_last_not_of(' ') + 1);
+    };
+    EXPECT_EQ(grid_.CursorRow(), 20);
+    EXPECT_EQ(grid_.CursorColumn(), 5);
+    EXPECT_EQ(rowText(20), "C:\\>");
+    EXPECT_EQ(rowText(1), "row 4");
+    grid_.Resize(80, 25);
+    EXPECT_EQ(grid_.CursorRow(), 20) << "a taller screen moves nothing";
+    EXPECT_EQ(rowText(1), "row 4");
+}
+
 }  // namespace
