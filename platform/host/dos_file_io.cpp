@@ -143,10 +143,9 @@ IOResult AtEndOfFile(FileHandle& handle, bool& atEnd) {
     atEnd = true;
     host::OpenFile* file = host::FindOpenFile(handle);
     if (file == nullptr) return host::RecordIOResult(kFileNotOpen);
-    if (file->kind != host::FileKind::kHostFile) {
-        atEnd = host::PeekByte(*file) < 0;
-        return IOResult{kNoError};
-    }
+    // A device opened as a byte or record file has size 0, so it is at its end at once:
+    // loading or dumping CON as a message file reads nothing from the keyboard.
+    if (file->kind != host::FileKind::kHostFile) return IOResult{kNoError};
     // Bytes read ahead and not yet taken: the end is not reached.
     if (file->bufferStart < file->bufferEnd) {
         atEnd = false;

@@ -108,6 +108,13 @@ TEST_F(FilesTest, NulIsEverywhereAndAlwaysEmpty) {
         EXPECT_EQ(got, 0) << name;
         ASSERT_TRUE(platform::CloseFile(file).Succeeded());
     }
+    // Devices have size 0 as byte files: CON is at its end without reading a key.
+    platform::FileHandle console;
+    ASSERT_TRUE(platform::OpenExistingFile(console, "CON").Succeeded());
+    bool atEnd = false;
+    ASSERT_TRUE(platform::AtEndOfFile(console, atEnd).Succeeded());
+    EXPECT_TRUE(atEnd);
+    ASSERT_TRUE(platform::CloseFile(console).Succeeded());
     platform::FileHandle file;
     EXPECT_EQ(platform::OpenExistingFile(file, "NOSUCH\\NUL").code, platform::kPathNotFound);
     (void)platform::LastIOResult();
