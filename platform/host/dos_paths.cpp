@@ -75,6 +75,9 @@ HostTarget ResolveTarget(TextView path) {
     }
     target.folder = folder.folder;
     for (uint8_t i = 0; i < name.Length(); ++i) target.name += platform::UpperAscii(name[i]);
+    // "README." is README with an empty extension.
+    bool dotEntry = target.name == "." || target.name == "..";
+    if (!dotEntry && target.name.size() > 1 && target.name.back() == '.') target.name.pop_back();
     target.device = DeviceOf(name);
     if (target.device == Device::kNone && !target.name.empty())
         target.exists = FindHostEntry(target.folder, target.name, target.entry);

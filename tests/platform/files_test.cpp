@@ -82,6 +82,16 @@ TEST_F(FilesTest, NewFilesTakeTheirUpperCaseNameAndTheNormalAttribute) {
     EXPECT_EQ(platform::GetAttributes("OLD.TXT"), platform::kArchive);
 }
 
+TEST_F(FilesTest, AFinalDotIsAnEmptyExtension) {
+    WriteFile("notes.", "first");
+    EXPECT_EQ(ReadHostFile("NOTES"), "first");
+    platform::FileHandle file;
+    ASSERT_TRUE(platform::OpenExistingFile(file, "NOTES.").Succeeded());
+    ASSERT_TRUE(platform::CloseFile(file).Succeeded());
+    EXPECT_TRUE(platform::EraseFile("notes.").Succeeded());
+    EXPECT_FALSE(HostFileExists("NOTES"));
+}
+
 TEST_F(FilesTest, NewEntriesStayWritableWhateverTheUmask) {
     mode_t saved = ::umask(0277);
     WriteFile("NEW.TXT", "x");
