@@ -1,6 +1,6 @@
 // CaptureConsole: COPY CON. Lines typed on a one-row editor go to a new text file
 // until a line holding only Ctrl+Z.
-#include "catalogue/catalogue.h"
+#include "catalogue/message_output.h"
 #include "core/short_text.h"
 #include "filecmds/file_commands.h"
 #include "platform/console.h"
@@ -11,12 +11,6 @@ namespace {
 using platform::OrFatal;
 
 enum CaptureMessage : int16_t { kCannotCreate = 24, kHowToType = 25, kFileWritten = 26 };
-
-void PrintLine(uint8_t colour, int16_t message) {
-    platform::SetTextColour(colour);
-    platform::WriteText(GetMessage(message));
-    platform::EndLine();
-}
 
 // Redrawn from column 1 of the cursor's row after every key, until Enter.
 void EditLine(ShortTextBase& line) {
@@ -47,10 +41,10 @@ void CaptureConsole(TextView targetName) {
     platform::IOResult created = platform::CreateFile(target, targetName);
     (void)platform::LastIOResult();
     if (created.Failed()) {
-        PrintLine(platform::kLightRed, kCannotCreate);
+        WriteColouredMessageLine(platform::kLightRed, kCannotCreate);
         return;
     }
-    PrintLine(platform::kLightBlue, kHowToType);
+    WriteColouredMessageLine(platform::kLightBlue, kHowToType);
     Text255 line;
     for (;;) {
         EditLine(line);
@@ -60,5 +54,5 @@ void CaptureConsole(TextView targetName) {
         OrFatal(platform::WriteTextLine(target, line));
     }
     OrFatal(platform::CloseFile(target));
-    PrintLine(platform::kCyan, kFileWritten);
+    WriteColouredMessageLine(platform::kCyan, kFileWritten);
 }

@@ -1,6 +1,7 @@
 #include "filecmds/copy_one_file.h"
 
 #include "catalogue/catalogue.h"
+#include "catalogue/message_output.h"
 #include "core/short_text.h"
 #include "core/text_format.h"
 #include "filecmds/copy_progress.h"
@@ -20,12 +21,6 @@ constexpr uint8_t kIndentWidth = 5;
 enum CopyMessage : int16_t {
     kCannotOpen = 2, kCannotCopy = 3, kNotEnoughSpace = 4, kCannotErase = 5,
 };
-
-void PrintFailure(int16_t message, TextView argument) {
-    platform::SetTextColour(platform::kLightRed);
-    platform::WriteText(GetMessage(message, argument));
-    platform::EndLine();
-}
 
 // Five blanks from column 1: the row's indent as the driver wrote it; the cursor then
 // stands where the name begins.
@@ -90,7 +85,7 @@ void CopyOneFile(TextView sourceName, TextView destinationName, TransferKind kin
     Text255 destination = platform::ExpandPath(destinationName);
     // Creating the destination would empty the source before a byte of it is read.
     if (NamesOneFile(sourceName, destination)) {
-        PrintFailure(kCannotCopy, sourceName);
+        WriteColouredMessageLine(platform::kLightRed, kCannotCopy, sourceName);
         return;
     }
 
@@ -101,7 +96,7 @@ void CopyOneFile(TextView sourceName, TextView destinationName, TransferKind kin
     FileHandle source;
     if (platform::OpenExistingFile(source, sourceName).Failed()) {
         platform::SetAttributes(sourceName, savedAttributes);
-        PrintFailure(kCannotOpen, sourceName);
+        WriteColouredMessageLine(platform::kLightRed, kCannotOpen, sourceName);
         return;
     }
     int32_t sourceSize = 0;
@@ -117,7 +112,7 @@ void CopyOneFile(TextView sourceName, TextView destinationName, TransferKind kin
         if (replacing) OrFatal(platform::CloseFile(target));
         OrFatal(platform::CloseFile(source));
         platform::SetAttributes(sourceName, savedAttributes);
-        PrintFailure(kNotEnoughSpace, GroupThousands(static_cast<int32_t>(missing)));
+        WriteColouredMessageLine(platform::kLightRed, kNotEnoughSpace, GroupThousands(static_cast<int32_t>(missing)));
         return;
     }
     // Hidden and system files cannot be created over; archive only lets them be replaced.
@@ -128,7 +123,7 @@ void CopyOneFile(TextView sourceName, TextView destinationName, TransferKind kin
     if (platform::CreateFile(target, destination).Failed()) {
         OrFatal(platform::CloseFile(source));
         platform::SetAttributes(sourceName, savedAttributes);
-        PrintFailure(kCannotCopy, sourceName);
+        WriteColouredMessageLine(platform::kLightRed, kCannotCopy, sourceName);
         return;
     }
 
@@ -148,7 +143,7 @@ void CopyOneFile(TextView sourceName, TextView destinationName, TransferKind kin
         DiscardPartialCopy(target, destination);
         WriteIndent();
         platform::MoveCursor(nameEndColumn, platform::CursorRow());
-        PrintFailure(kCannotCopy, sourceName);
+        WriteColouredMessageLine(platform::kLightRed, kCannotCopy, sourceName);
         return;
     }
     if (kind == TransferKind::kMove) EraseMovedSource(sourceName, savedAttributes);

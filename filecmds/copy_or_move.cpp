@@ -1,6 +1,7 @@
 // CopyOrMove: the COPY and MOVE driver. It tells a directory destination from a file
 // destination, normalises the source pattern and copies every matching file.
 #include "catalogue/catalogue.h"
+#include "catalogue/message_output.h"
 #include "core/short_text.h"
 #include "core/text_format.h"
 #include "filecmds/copy_destination.h"
@@ -18,19 +19,13 @@ enum DriverMessage : int16_t {
 
 constexpr uint8_t kIndentWidth = 5;
 
-void PrintLine(uint8_t colour, int16_t message, TextView argument = TextView()) {
-    platform::SetTextColour(colour);
-    platform::WriteText(GetMessage(message, argument));
-    platform::EndLine();
-}
-
 void ShowUsage(TransferKind kind) {
     platform::SetTextColour(platform::kLightRed);
     platform::WriteText(GetMessage(kUsageLeadIn));
     platform::WriteCharacter(' ');
     platform::SetTextColour(platform::kLightGreen);
     platform::WriteText(kind == TransferKind::kMove ? TextView("MOVE") : TextView("COPY"));
-    PrintLine(platform::kGreen, kUsageRest);
+    WriteColouredMessageLine(platform::kGreen, kUsageRest);
 }
 
 // The drive a name starts with ("A:..." is 1), 0 for the current one. Only A to Z name
@@ -112,7 +107,7 @@ void CopyOrMove(TextView source, TextView destination, TransferKind kind) {
         return;
     }
     if (destination.IsEmpty()) {
-        PrintLine(platform::kLightRed, kNoDestination);
+        WriteColouredMessageLine(platform::kLightRed, kNoDestination);
         return;
     }
 
@@ -121,7 +116,7 @@ void CopyOrMove(TextView source, TextView destination, TransferKind kind) {
     saved.currentDrive = platform::CurrentDirectory(0);
     DestinationKind destinationKind = ClassifyDestination(destination);
     if (destinationKind == DestinationKind::kUnusable) {
-        PrintLine(platform::kLightRed, kInvalidDirectory);
+        WriteColouredMessageLine(platform::kLightRed, kInvalidDirectory);
         // A destination naming another drive may have left that drive current.
         ReturnTo(saved.currentDrive);
         return;
@@ -133,7 +128,7 @@ void CopyOrMove(TextView source, TextView destination, TransferKind kind) {
     bool toOneFile = destinationKind == DestinationKind::kFile;
     // Moving several files onto one would keep only the last of them.
     if (toOneFile && kind == TransferKind::kMove && CountFiles(pattern.pattern) > 1) {
-        PrintLine(platform::kLightRed, kCannotCopy, source);
+        WriteColouredMessageLine(platform::kLightRed, kCannotCopy, source);
         return;
     }
     Text255 target(destination);

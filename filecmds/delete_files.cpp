@@ -1,4 +1,5 @@
 #include "catalogue/catalogue.h"
+#include "catalogue/message_output.h"
 #include "filecmds/del_steps.h"
 #include "filecmds/file_commands.h"
 #include "filecmds/search_pattern.h"
@@ -7,17 +8,15 @@
 
 namespace {
 
-void ReportNotDeleted(TextView name) {
-    platform::WriteText(GetMessage(5, name));
-    platform::EndLine();
-}
+// Shown for each file that cannot be deleted, and for a pattern that is refused.
+constexpr int16_t kCannotDeleteMessage = 5;
 
 void EraseEntry(const ShortTextBase& directory, const ShortTextBase& entryName) {
     Text255 fullName = directory;
     fullName.Append(entryName);
     if (platform::EraseFile(fullName).Succeeded()) return;
     (void)platform::LastIOResult();
-    ReportNotDeleted(entryName);
+    WriteMessageLine(kCannotDeleteMessage, entryName);
 }
 
 }  // namespace
@@ -33,7 +32,7 @@ void DeleteFiles(TextView typed) {
     ShortText<67> directory;
     if (!EraseDirectoryOf(search.pattern, directory)) {
         platform::SetTextColour(platform::kLightRed);
-        ReportNotDeleted(typed);
+        WriteMessageLine(kCannotDeleteMessage, typed);
         return;
     }
     if (search.pattern.View().Contains(TextView("*.*")) && !ConfirmDeleteAll()) return;

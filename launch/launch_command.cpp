@@ -1,5 +1,5 @@
 #include "launch/launch.h"
-#include "launch/message_line.h"
+#include "catalogue/message_output.h"
 #include "platform/console.h"
 #include "platform/dos.h"
 #include "shell/common/file_exists.h"

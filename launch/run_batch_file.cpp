@@ -1,6 +1,6 @@
 #include "launch/batch_level.h"
 #include "launch/launch.h"
-#include "launch/message_line.h"
+#include "catalogue/message_output.h"
 #include "platform/console.h"
 #include "platform/dos.h"
 #include "shell/common/ask_yes_no.h"

@@ -1,4 +1,4 @@
-#include "catalogue/catalogue.h"
+#include "catalogue/message_output.h"
 #include "platform/console.h"
 #include "platform/dos.h"
 #include "shell/builtins.h"
@@ -17,31 +17,26 @@ bool Failed(platform::IOResult result) {
     return true;
 }
 
-void ReportFailure(int16_t message, TextView argument) {
-    platform::WriteText(GetMessage(message, argument));
-    platform::EndLine();
-}
-
 }  // namespace
 
 void ChangeDirectoryCommand(const CommandWords& words) {
     platform::SetTextColour(platform::kLightRed);
-    if (Failed(platform::ChangeDirectory(words.Word(1)))) ReportFailure(kInvalidDirectoryMessage, TextView());
+    if (Failed(platform::ChangeDirectory(words.Word(1)))) WriteMessageLine(kInvalidDirectoryMessage, TextView());
 }
 
 void MakeDirectoryCommand(const CommandWords& words) {
     if (!Failed(platform::MakeDirectory(words.Word(1)))) return;
     platform::SetTextColour(platform::kLightRed);
-    ReportFailure(kCannotCreateDirectoryMessage, words.Word(1));
+    WriteMessageLine(kCannotCreateDirectoryMessage, words.Word(1));
 }
 
 void RemoveDirectoryCommand(const CommandWords& words) {
     platform::SetTextColour(platform::kLightRed);
-    if (Failed(platform::RemoveDirectory(words.Word(1)))) ReportFailure(kCannotRemoveDirectoryMessage, words.Word(1));
+    if (Failed(platform::RemoveDirectory(words.Word(1)))) WriteMessageLine(kCannotRemoveDirectoryMessage, words.Word(1));
 }
 
 void ChangeDrive(TextView commandWord) {
     platform::SetTextColour(platform::kLightRed);
     // "X:" alone selects the drive and keeps that drive's current directory.
-    if (Failed(platform::ChangeDirectory(commandWord))) ReportFailure(kInvalidDriveMessage, commandWord);
+    if (Failed(platform::ChangeDirectory(commandWord))) WriteMessageLine(kInvalidDriveMessage, commandWord);
 }
