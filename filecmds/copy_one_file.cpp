@@ -5,7 +5,6 @@
 #include "core/short_text.h"
 #include "core/text_format.h"
 #include "filecmds/copy_progress.h"
-#include "filecmds/copy_same_file.h"
 #include "platform/console.h"
 #include "platform/dos.h"
 #include "platform/heap.h"
@@ -84,7 +83,7 @@ void CopyOneFile(TextView sourceName, TextView destinationName, TransferKind kin
     uint8_t nameEndColumn = platform::CursorColumn();
     Text255 destination = platform::ExpandPath(destinationName);
     // Creating the destination would empty the source before a byte of it is read.
-    if (NamesOneFile(sourceName, destination)) {
+    if (platform::NamesOneFile(sourceName, destination)) {
         WriteColouredMessageLine(platform::kLightRed, kCannotCopy, sourceName);
         return;
     }

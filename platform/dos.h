@@ -87,6 +87,9 @@ Text255 ExpandPath(TextView path);
 // True when both names reach one existing file, however they are written (another
 // drive letter on the same folder, another case, a short alias, "." or "..").
 bool IsSameFile(TextView first, TextView second);
+// The one rule for "copying one onto the other would empty it unread": the full
+// expansions alike (ignoring case), or IsSameFile.
+bool NamesOneFile(TextView first, TextView second);
 
 struct FileNameParts {
     ShortText<67> directory;  // up to and including the last "\" or ":"

@@ -22,7 +22,7 @@ int RunConverter(const Converter& converter) {
     }
     // Creating the output over the input would empty it before a byte of it is read.
     platform::FileHandle output;
-    if (NameTheSameFile(inputName, outputName) || platform::CreateFile(output, outputName).Failed()) {
+    if (platform::NamesOneFile(inputName, outputName) || platform::CreateFile(output, outputName).Failed()) {
         platform::WriteStandardOutputLine(kCannotWriteLine);
         return 0;
     }
