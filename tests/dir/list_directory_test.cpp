@@ -292,7 +292,9 @@ TEST_F(ListDirectoryPauseTest, PausesComeAfterEveryEighteenEntries) {
         host::StartMemoryConsole(80, 25);
         EXPECT_EQ(RunLine("DIR C:\\LIST\\F*", c.keys), c.exitCode) << c.entries << " entries";
         // Once the screen scrolls the prompt stands on the row above the last one.
-        if (c.exitCode == -1) EXPECT_EQ(Screen().find(Message(16)), std::string::npos) << c.entries;
+        if (c.exitCode == -1) {
+            EXPECT_EQ(Screen().find(Message(16)), std::string::npos) << c.entries;
+        }
     }
 }
 
