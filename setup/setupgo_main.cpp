@@ -2,6 +2,7 @@
 #include "setup/setupgo.h"
 
 int main(int argumentCount, char** arguments) {
-    platform::StartProgram(argumentCount, arguments);
+    // Started in its SETUP folder, it must be able to reach the installer's folder.
+    platform::StartProgram(argumentCount, arguments, platform::StartDrive::kParentOfStartFolder);
     return RunSetupLauncher();
 }

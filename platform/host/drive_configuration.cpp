@@ -1,6 +1,6 @@
 // TREL_DRIVES: "C=/home/me/dos;A=/mnt/floppy,label=BACKUP,size=1474560". Without it,
-// C: is the working directory. The start drive and directory are those holding the
-// working directory.
+// C: is the working directory, or the folder the program asked for. The start drive and
+// directory are those holding the working directory.
 #include <limits.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -139,10 +139,23 @@ void ChooseStart(std::vector<Drive>& drives, const std::string& workingDirectory
 
 }  // namespace
 
-bool ConfigureDrives(const std::string& text, const std::string& workingDirectory, std::string& error) {
+bool ConfigureDrives(const std::string& text, const std::string& workingDirectory, std::string& error,
+                     const std::string& defaultRoot) {
     std::vector<Drive> drives;
-    std::string value = text.empty() ? "C=" + workingDirectory : text;
-    for (const std::string& entry : SplitAt(value, ';')) {
+    if (text.empty()) {
+        // Taken whole, not parsed: a folder name may hold ";" or ",".
+        Drive drive;
+        drive.letter = 'C';
+        std::string folder = defaultRoot.empty() ? workingDirectory : defaultRoot;
+        if (!RealFolder(folder, "/", drive.root)) {
+            error = "the start folder " + folder + " cannot be drive C";
+            return false;
+        }
+        drives.push_back(drive);
+        ChooseStart(drives, workingDirectory);
+        return true;
+    }
+    for (const std::string& entry : SplitAt(text, ';')) {
         if (entry.empty()) continue;
         Drive drive;
         std::string reason;

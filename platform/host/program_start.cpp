@@ -25,6 +25,13 @@ std::string WorkingDirectory() {
     return text;
 }
 
+// The root's parent is the root itself.
+std::string ParentFolder(const std::string& folder) {
+    size_t slash = folder.find_last_of('/');
+    if (slash == std::string::npos || slash == 0) return "/";
+    return folder.substr(0, slash);
+}
+
 void RecordTail(int count, char** arguments) {
     commandTail.Clear();
     for (int i = 1; i < count; ++i) {
@@ -38,11 +45,13 @@ void RecordTail(int count, char** arguments) {
 
 namespace platform {
 
-void StartProgram(int argumentCount, char** arguments) {
+void StartProgram(int argumentCount, char** arguments, StartDrive startDrive) {
     RecordTail(argumentCount, arguments);
     const char* drives = std::getenv("TREL_DRIVES");
+    std::string working = WorkingDirectory();
+    std::string defaultRoot = startDrive == StartDrive::kParentOfStartFolder ? ParentFolder(working) : "";
     std::string error;
-    if (!host::ConfigureDrives(drives != nullptr ? drives : "", WorkingDirectory(), error)) {
+    if (!host::ConfigureDrives(drives != nullptr ? drives : "", working, error, defaultRoot)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         std::fflush(stderr);
         ExitProgram(kMalformedDrives);

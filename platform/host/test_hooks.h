@@ -34,9 +34,10 @@ std::string RowText(uint8_t row);
 std::string ScreenText();
 
 // Drives as TREL_DRIVES gives them; the working directory picks the start drive and
-// directory. Returns false with the clear one-line reason in `error`.
+// directory. Empty `drives` makes C: `defaultRoot`, or the working directory when that is
+// empty. Returns false with the clear one-line reason in `error`.
 bool ConfigureDrives(const std::string& drives, const std::string& workingDirectory,
-                     std::string& error);
+                     std::string& error, const std::string& defaultRoot = "");
 // Forgets open files, searches, aliases and the last error; drives stay.
 void ResetDosState();
 // The text-line read after `successfulReads` further successful ones fails with

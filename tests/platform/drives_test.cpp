@@ -60,6 +60,20 @@ TEST_F(DrivesTest, StartIsTheDeepestRootHoldingTheWorkingDirectory) {
     EXPECT_EQ(Current(), "C:\\LONG_F~1");
 }
 
+TEST_F(DrivesTest, WithoutAListTheStartFolderIsTakenWholeOrItsParentIsC) {
+    // ";" and "," separate entries and options of a list, never a folder given whole.
+    MakeHostDirectory("a;b,label=X/SETUP");
+    std::string c = DrivePath('C');
+    std::string error;
+    ASSERT_TRUE(host::ConfigureDrives("", c + "/a;b,label=X", error)) << error;
+    EXPECT_EQ(Current(), "C:\\");
+    ASSERT_TRUE(host::ConfigureDrives("", c + "/a;b,label=X/SETUP", error, c + "/a;b,label=X")) << error;
+    EXPECT_EQ(Current(), "C:\\SETUP");
+    EXPECT_EQ(platform::ChangeDirectory("..").code, 0);
+    EXPECT_FALSE(host::ConfigureDrives("", c + "/missing", error));
+    EXPECT_NE(error.find("missing"), std::string::npos) << error;
+}
+
 TEST_F(DrivesTest, EachDriveKeepsItsOwnDirectory) {
     AddDrive('A');
     MakeHostDirectory("WORK/SUB");

@@ -43,7 +43,7 @@ ToolRun RunBuiltProgram(const std::string& program, const std::vector<std::strin
     std::vector<std::string> environment;
     for (char** entry = environ; *entry != nullptr; ++entry)
         if (std::strncmp(*entry, "TREL_DRIVES=", 12) != 0) environment.push_back(*entry);
-    environment.push_back("TREL_DRIVES=C=" + driveC);
+    if (!driveC.empty()) environment.push_back("TREL_DRIVES=C=" + driveC);
 
     std::vector<char*> argv{binary.data()};
     std::vector<std::string> argumentCopies = arguments;

@@ -14,7 +14,8 @@ struct ToolRun {
 };
 
 // Starts `program` (a file in the build folder) with `arguments`, with TREL_DRIVES set
-// to C=`driveC` and `workingDirectory` (a host folder inside it) as its working folder.
+// to C=`driveC` (unset when `driveC` is empty) and `workingDirectory` (a host folder
+// inside it) as its working folder.
 ToolRun RunBuiltProgram(const std::string& program, const std::vector<std::string>& arguments,
                         const std::string& driveC, const std::string& workingDirectory);
 

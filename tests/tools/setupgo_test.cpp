@@ -27,6 +27,14 @@ TEST_F(SetupgoTest, StartsTheInstallerOfTheParentWithSlashS) {
     EXPECT_EQ(ReadHostFile("PRODUCT/RAN.TXT"), DrivePath() + "/PRODUCT\n1\n[/s]\n");
 }
 
+TEST_F(SetupgoTest, WithoutDriveSettingsTheParentOfTheStartFolderIsReachable) {
+    MakeHostDirectory("PRODUCT/SETUP");
+    InstallRecordingInstaller("PRODUCT");
+    testsupport::ToolRun run = testsupport::RunBuiltProgram("setupgo", {}, "", DrivePath() + "/PRODUCT/SETUP");
+    EXPECT_EQ(run.exitCode, 0) << run.errors;
+    EXPECT_EQ(ReadHostFile("PRODUCT/RAN.TXT"), DrivePath() + "/PRODUCT\n1\n[/s]\n");
+}
+
 TEST_F(SetupgoTest, MissingInstallerIsSilent) {
     MakeHostDirectory("PRODUCT/SETUP");
     testsupport::ToolRun run = Run("setupgo", {}, "PRODUCT/SETUP");
