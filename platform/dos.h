@@ -1,5 +1,6 @@
-// DOS file, directory and program services. Names are cut to 79 characters. Failures
-// come back as DOS error codes: 0 is success.
+// DOS file, directory and program services. A name longer than 79 characters, as given
+// or expanded, fails with path not found and is never cut. Failures come back as DOS
+// error codes: 0 is success.
 #pragma once
 
 #include <cstdint>
@@ -69,7 +70,8 @@ int32_t FreeDiskSpace(uint8_t drive);
 // Letter, ":\" and the drive's current path; a missing drive gives letter and ":\".
 Text255 CurrentDirectory(uint8_t drive);
 // Empty does nothing. A second character ":" selects the drive first (error 15) and
-// stays selected when the directory part fails; exactly "X:" ends there.
+// stays selected when the directory part fails; exactly "X:" ends there. A directory
+// deeper than 66 characters ("C:\" and 63) is path not found, for MakeDirectory too.
 IOResult ChangeDirectory(TextView path);
 IOResult MakeDirectory(TextView path);
 IOResult RemoveDirectory(TextView path);
@@ -143,8 +145,8 @@ IOResult WriteTextLine(FileHandle& file, TextView line);
 
 // ----- Programs -----------------------------------------------------------------------
 
-// Starts the program and waits for its end. At most 79 characters of the name and 126
-// of the tail are used; the environment is inherited. Nobody reads the outcome.
+// Starts the program and waits for its end. At most 126 characters of the tail are
+// used; the environment is inherited. Nobody reads the outcome.
 void ExecuteProgram(TextView path, TextView tail);
 
 // The program's own parameters, split at blanks and control characters; 1-based; a

@@ -6,7 +6,6 @@ namespace platform {
 
 namespace {
 
-constexpr uint8_t kLongestName = 79;
 constexpr uint8_t kRootLength = 3;  // "C:\"
 
 bool HasDrive(TextView path) { return path.Length() >= 2 && path[1] == ':'; }
@@ -51,7 +50,6 @@ char DriveOfPath(TextView path, char currentDrive) {
 }
 
 ExpandedPath ExpandDosPath(TextView path, char drive, TextView currentDirectory) {
-    path = path.Slice(0, kLongestName);
     TextView rest = HasDrive(path) ? path.Slice(2) : path;
     ExpandedPath result;
     result.text.Append(drive);

@@ -6,6 +6,13 @@
 
 namespace platform {
 
+// A name holds at most 79 characters, as given and once expanded: a longer one is
+// refused (path not found), never cut into another name.
+constexpr uint8_t kLongestDosName = 79;
+// A directory holds at most 66 ("C:\" and 63): with its final "\" it fits the 67 of a
+// directory part, and a file in it fits 79.
+constexpr uint8_t kLongestDosDirectory = 66;
+
 // The drive a path names ("X:" in front, upper-cased), else `currentDrive`.
 char DriveOfPath(TextView path, char currentDrive);
 
@@ -14,7 +21,7 @@ struct ExpandedPath {
     bool climbedAboveRoot = false;  // a ".." met the root and was dropped
 };
 // `currentDirectory` is the drive's current path below the root ("A\B", empty at the
-// root). The path is cut to 79 characters first.
+// root). Nothing is cut: the result may be longer than a DOS name.
 ExpandedPath ExpandDosPath(TextView path, char drive, TextView currentDirectory);
 
 }  // namespace platform

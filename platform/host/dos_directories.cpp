@@ -57,6 +57,8 @@ Text255 ExpandPath(TextView path) {
 
 IOResult ChangeDirectory(TextView path) {
     if (path.IsEmpty()) return IOResult{kNoError};
+    // Refused before the drive is selected: nothing changes.
+    if (path.Length() > kLongestDosName) return host::RecordIOResult(kPathNotFound);
     if (path.Length() >= 2 && path[1] == ':') {
         if (host::FindDrive(path[0]) == nullptr) return host::RecordIOResult(kInvalidDrive);
         host::SelectDrive(path[0]);
@@ -70,7 +72,7 @@ IOResult ChangeDirectory(TextView path) {
 
 IOResult MakeDirectory(TextView path) {
     host::HostTarget target = host::ResolveTarget(path);
-    if (target.error != 0) return host::RecordIOResult(kPathNotFound);
+    if (target.error != 0 || target.fullLength > kLongestDosDirectory) return host::RecordIOResult(kPathNotFound);
     if (target.exists || target.device != host::Device::kNone) return host::RecordIOResult(kAccessDenied);
     if (!CanBeNewName(target.name)) return host::RecordIOResult(kPathNotFound);
     std::string hostPath = target.folder + "/" + target.name;

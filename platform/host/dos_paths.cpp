@@ -9,8 +9,6 @@ namespace host {
 
 namespace {
 
-constexpr uint8_t kLongestName = 79;
-
 TextView ViewOf(const std::string& text) {
     return TextView(text.data(), static_cast<uint8_t>(text.size() > 255 ? 255 : text.size()));
 }
@@ -35,6 +33,17 @@ bool WalkFolders(HostFolder& result, TextView below) {
     return true;
 }
 
+// The expanded folder without its final "\", which a root keeps.
+size_t DirectoryLength(const std::string& expanded) {
+    bool separatorOnly = expanded.size() > 3 && expanded.back() == '\\';
+    return separatorOnly ? expanded.size() - 1 : expanded.size();
+}
+
+size_t FullLength(const std::string& expandedFolder, const std::string& name) {
+    bool separated = !expandedFolder.empty() && expandedFolder.back() == '\\';
+    return expandedFolder.size() + (separated || name.empty() ? 0 : 1) + name.size();
+}
+
 Device DeviceOf(TextView name) {
     if (!platform::IsDeviceName(name)) return Device::kNone;
     bool console = name.Length() >= 3 && platform::UpperAscii(name[0]) == 'C' &&
@@ -47,7 +56,10 @@ Device DeviceOf(TextView name) {
 
 HostFolder ResolveFolder(TextView path) {
     HostFolder result;
-    path = path.Slice(0, kLongestName);
+    if (path.Length() > platform::kLongestDosName) {
+        result.error = 3;
+        return result;
+    }
     char letter = platform::DriveOfPath(path, CurrentDriveLetter());
     result.drive = FindDrive(letter);
     if (result.drive == nullptr) {
@@ -55,13 +67,19 @@ HostFolder ResolveFolder(TextView path) {
         return result;
     }
     platform::ExpandedPath expanded = platform::ExpandDosPath(path, letter, ViewOf(result.drive->directory));
-    if (expanded.climbedAboveRoot || !WalkFolders(result, expanded.text.View().Slice(3))) result.error = 3;
+    result.expanded.assign(expanded.text.Data(), expanded.text.Length());
+    if (expanded.climbedAboveRoot || DirectoryLength(result.expanded) > platform::kLongestDosDirectory ||
+        !WalkFolders(result, expanded.text.View().Slice(3)))
+        result.error = 3;
     return result;
 }
 
 HostTarget ResolveTarget(TextView path) {
     HostTarget target;
-    path = path.Slice(0, kLongestName);
+    if (path.Length() > platform::kLongestDosName) {
+        target.error = 3;
+        return target;
+    }
     uint8_t nameStart = 0;
     for (uint8_t i = 0; i < path.Length(); ++i)
         if (path[i] == '\\' || path[i] == ':') nameStart = static_cast<uint8_t>(i + 1);
@@ -78,6 +96,11 @@ HostTarget ResolveTarget(TextView path) {
     // "README." is README with an empty extension.
     bool dotEntry = target.name == "." || target.name == "..";
     if (!dotEntry && target.name.size() > 1 && target.name.back() == '.') target.name.pop_back();
+    target.fullLength = FullLength(folder.expanded, target.name);
+    if (target.fullLength > platform::kLongestDosName) {
+        target.error = 3;
+        return target;
+    }
     target.device = DeviceOf(name);
     if (target.device == Device::kNone && !target.name.empty())
         target.exists = FindHostEntry(target.folder, target.name, target.entry);

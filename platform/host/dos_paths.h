@@ -17,6 +17,7 @@ struct HostFolder {
     Drive* drive = nullptr;
     std::string folder;        // host path
     std::string dosPath;       // below the root, DOS names: "A\B"
+    std::string expanded;      // the path as ExpandPath gives it: "C:\A\B", a final "\" kept
 };
 
 struct HostTarget {
@@ -27,13 +28,16 @@ struct HostTarget {
     Device device = Device::kNone;
     bool exists = false;       // an entry called `name` is in the folder
     HostEntry entry;           // that entry
+    size_t fullLength = 0;     // of the expanded folder, a "\" and `name`
     std::string HostPath() const { return folder + "/" + entry.hostName; }
     bool IsFolder() const { return exists && S_ISDIR(entry.info.st_mode); }
 };
 
-// The whole path as a folder (".." above the root is path not found).
+// The whole path as a folder. Path not found: ".." above the root, a path longer than
+// a DOS name or a folder deeper than a DOS directory; nothing is ever cut to fit.
 HostFolder ResolveFolder(TextView path);
-// The folder part as ResolveFolder, then the last name looked up in it as given.
+// The folder part as ResolveFolder, then the last name looked up in it as given; path
+// not found when the whole name, expanded, is longer than a DOS name.
 HostTarget ResolveTarget(TextView path);
 // The DOS name of the host entry `hostName` of `folder`, for the start directory.
 bool DosNameOf(const std::string& folder, const std::string& hostName, std::string& dosName);

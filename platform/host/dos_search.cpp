@@ -34,7 +34,6 @@ struct Listing {
 // Searches abandoned before their end are dropped, oldest first, past this many.
 constexpr size_t kOpenSearchLimit = 64;
 constexpr int64_t kLargestSize = 2147483647;
-constexpr uint8_t kLongestName = 79;
 
 std::map<uint16_t, Listing> listings;
 std::deque<uint16_t> openOrder;
@@ -155,7 +154,6 @@ namespace platform {
 void FindFirstEntry(TextView pattern, uint8_t attributeMask, SearchRecord& record) {
     FreeListing(record.searchHandle);
     record.searchHandle = 0;
-    pattern = pattern.Slice(0, kLongestName);
     host::HostTarget target = host::ResolveTarget(pattern);
     if (target.error != 0) return host::SetSearchError(kPathNotFound);
     TextView name = ViewOf(target.name);

@@ -11,6 +11,7 @@
 #include "platform/host/dos_paths.h"
 #include "platform/host/drive_table.h"
 #include "platform/host/test_hooks.h"
+#include "platform/path_expansion.h"
 #include "platform/short_names.h"
 
 namespace host {
@@ -18,6 +19,7 @@ namespace host {
 namespace {
 
 constexpr size_t kLongestLabel = 11;
+constexpr size_t kRootLength = 3;  // "C:\"
 
 std::vector<std::string> SplitAt(const std::string& text, char separator) {
     std::vector<std::string> parts;
@@ -112,8 +114,9 @@ bool Inside(const std::string& path, const std::string& root) {
     return path.compare(0, root.size(), root) == 0 && (path.size() == root.size() || path[root.size()] == '/');
 }
 
-// The deepest root holding the working directory, at the DOS path of that directory;
-// else the first drive at its root.
+// The deepest root holding the working directory, at the DOS path of that directory
+// (at its root when that path is deeper than a DOS directory); else the first drive at
+// its root.
 void ChooseStart(std::vector<Drive>& drives, const std::string& workingDirectory) {
     std::string working;
     int best = -1;
@@ -131,10 +134,11 @@ void ChooseStart(std::vector<Drive>& drives, const std::string& workingDirectory
     for (const std::string& component : SplitAt(below, '/')) {
         if (component.empty()) continue;
         std::string dosName;
-        if (!DosNameOf(folder, component, dosName)) return;
+        if (!DosNameOf(folder, component, dosName)) break;
         folder += "/" + component;
         start.directory += (start.directory.empty() ? "" : "\\") + dosName;
     }
+    if (kRootLength + start.directory.size() > platform::kLongestDosDirectory) start.directory.clear();
 }
 
 }  // namespace

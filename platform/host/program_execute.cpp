@@ -22,7 +22,6 @@ extern char** environ;
 
 namespace {
 
-constexpr uint8_t kLongestName = 79;
 constexpr uint8_t kLongestTail = 126;
 constexpr size_t kLaunchLogLimit = 256;
 
@@ -93,7 +92,7 @@ std::string TakeLaunchLog() {
 namespace platform {
 
 void ExecuteProgram(TextView path, TextView tail) {
-    host::HostTarget target = host::ResolveTarget(path.Slice(0, kLongestName));
+    host::HostTarget target = host::ResolveTarget(path);
     if (target.error != 0 || !target.exists || target.IsFolder()) return;
     std::string hostPath = target.HostPath();
     std::vector<std::string> words = SplitTail(tail.Slice(0, kLongestTail));

@@ -4,7 +4,7 @@
 
 bool FileExists(TextView name) {
     if (name.IsEmpty()) return false;
-    // A character 0 ends the name early; the platform cuts it to 79 characters.
+    // A character 0 ends the name early; the platform refuses one past 79 characters.
     int16_t end = name.Find('\0');
     if (end >= 0) name = name.Slice(0, static_cast<uint8_t>(end));
     if (name.IsEmpty()) return false;

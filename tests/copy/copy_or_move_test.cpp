@@ -177,11 +177,11 @@ TEST_F(CopyOrMoveTest, SourceNamesKeepThePatternsDirectoryAsTyped) {
 TEST_F(CopyOrMoveTest, DeepDirectoryPrefixIsKeptWholeSoNoOtherFileIsMoved) {
     AddDrive('D');
     std::string directory;
-    for (char level = '1'; level <= '7'; ++level) directory += std::string("ABCDEFG") + level + "/";
-    // Cut at 67 characters, C:\ABCDEFG1\...\ABCDEFG7\AB\ would end in ...\ABCDEFG7\A.
+    for (char level = '1'; level <= '6'; ++level) directory += std::string("ABCDEFG") + level + "/";
     WriteHostFile(directory + "AX.TXT", "bystander");
     WriteHostFile(directory + "AB/X.TXT", "moved");
-    std::string typed = "C:\\" + directory + "AB\\*.TXT";
+    // Cut at 67 characters, the typed directory would end in ...\ABCDEFG6\A.
+    std::string typed = "C:\\X\\..\\.\\.\\" + directory + "AB\\*.TXT";
     for (char& character : typed)
         if (character == '/') character = '\\';
     ASSERT_EQ(typed.size(), 74u);

@@ -141,20 +141,19 @@ TEST_F(DeleteFilesTest, PatternTooLongForDosDeletesNothing) {
 }
 
 TEST_F(DeleteFilesTest, DirectoryTooDeepForDosDeletesNothing) {
-    // C:\<outer>\ is exactly 67 characters, so cut to 67 the directory of OUTER\H
-    // would be OUTER itself, and the name built for H\X.TXT would be OUTER\X.TXT.
+    // C:\<outer>\ is exactly 67 characters, so cut to 67 the directory of H\X.TXT
+    // would be OUTER itself, and the name built for it would be OUTER\X.TXT.
     std::string outer = "AAAAAAAA/BBBBBBBB/CCCCCCCC/DDDDDDDD/EEEEEEEE/FFFFFFFF/GGGGG.GGG";
     ASSERT_EQ(3 + outer.size() + 1, 67u);
     WriteHostFile(outer + "/X.TXT", "not named");
     WriteHostFile(outer + "/H/X.TXT", "named");
-    ApplyDrives(outer + "/H");
-    RunLine("DEL X.TXT");
+    ApplyDrives(outer);
+    RunLine("DEL H\\X.TXT");
     EXPECT_TRUE(HostFileExists(outer + "/X.TXT"));
     EXPECT_TRUE(HostFileExists(outer + "/H/X.TXT"));
-    EXPECT_TRUE(ShowsAt(1, 1, Message(5, "X.TXT"), platform::kLightRed));
+    EXPECT_TRUE(ShowsAt(1, 1, Message(5, "H\\X.TXT"), platform::kLightRed));
 
     // At exactly 67 characters the directory still works.
-    ApplyDrives(outer);
     host::StartMemoryConsole(80, 25);
     RunLine("DEL X.TXT");
     EXPECT_FALSE(HostFileExists(outer + "/X.TXT"));

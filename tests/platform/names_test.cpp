@@ -77,10 +77,11 @@ TEST(ExpandDosPath, ResolvesAgainstTheDrivesCurrentDirectory) {
     }
 }
 
-TEST(ExpandDosPath, CutsTheNameToSeventyNineCharactersFirst) {
+TEST(ExpandDosPath, NeverCutsALongName) {
+    // The services refuse what is too long; a cut expansion would name another file.
     std::string path = "C:\\" + std::string(80, 'a');
     platform::ExpandedPath result = platform::ExpandDosPath(View(path), 'C', TextView());
-    EXPECT_EQ(Str(result.text), "C:\\" + std::string(76, 'A'));
+    EXPECT_EQ(Str(result.text), "C:\\" + std::string(80, 'A'));
 }
 
 TEST(DriveOfPath, TakesTheLetterBeforeAColon) {
