@@ -50,9 +50,18 @@ void LaunchTypedExtension(TextView commandWord, TextView argumentTail,
     ReportWithFileName(exists ? kCannotRunMessage : kFileNotFoundMessage, parts);
 }
 
-// .COM, then .EXE, then .BAT; the other program extensions only run when typed.
-void LaunchWithoutExtension(TextView commandWord, TextView argumentTail,
-                            const platform::FileNameParts& parts, CommandRunner runCommandLine) {
+// True when the split kept the word's directory whole: a cut one names another folder.
+bool DirectoryKeptWhole(TextView commandWord, const platform::FileNameParts& parts) {
+    uint8_t end = 0;
+    for (uint8_t i = 0; i < commandWord.Length(); ++i)
+        if (commandWord[i] == '\\' || commandWord[i] == ':') end = static_cast<uint8_t>(i + 1);
+    return end == parts.directory.Length();
+}
+
+// .COM, then .EXE, then .BAT: the first that exists is started, and true returned. The
+// other program extensions only run when typed.
+bool StartFirstCandidate(const platform::FileNameParts& parts, TextView argumentTail,
+                         CommandRunner runCommandLine) {
     constexpr TextView kCandidateExtensions[] = {".COM", ".EXE", ".BAT"};
     // 67 + 8 + 4: the split's parts always fit.
     ShortText<79> candidate;
@@ -62,8 +71,14 @@ void LaunchWithoutExtension(TextView commandWord, TextView argumentTail,
         candidate.Append(extension);
         if (!FileExists(candidate)) continue;
         Start(KindOfExtension(extension), candidate, argumentTail, runCommandLine);
-        return;
+        return true;
     }
+    return false;
+}
+
+void LaunchWithoutExtension(TextView commandWord, TextView argumentTail,
+                            const platform::FileNameParts& parts, CommandRunner runCommandLine) {
+    if (DirectoryKeptWhole(commandWord, parts) && StartFirstCandidate(parts, argumentTail, runCommandLine)) return;
     if (FileExists(commandWord)) {
         ReportWithFileName(kCannotRunMessage, parts);
         return;

@@ -100,6 +100,10 @@ const ResolutionCase kResolutionCases[] = {
     {"only the named directory is searched", {"PROG.COM"}, {}, {}, "C:\\TOOLS\\PROG", "", false, 32, ""},
     {"named directory before the current one", {"PROG.EXE", "TOOLS/PROG.COM"}, {}, {}, "C:\\TOOLS\\PROG",
      "PROG.COM", false, 0, ""},
+    // Cut to 67 characters, the directory would end in ...\ABCDEFG6\A.
+    {"a directory too long to split names no other program",
+     {"ABCDEFG1/ABCDEFG2/ABCDEFG3/ABCDEFG4/ABCDEFG5/ABCDEFG6/APROG.COM"}, {}, {},
+     "C:\\X\\..\\.\\.\\ABCDEFG1\\ABCDEFG2\\ABCDEFG3\\ABCDEFG4\\ABCDEFG5\\ABCDEFG6\\AB\\PROG", "", false, 32, ""},
 };
 
 TEST_F(LaunchTest, ResolvesNamesInOrderAndReportsWhatCannotRun) {
