@@ -53,7 +53,7 @@ void CheckExpandedForm(TextView expanded, char drive) {
     }
 }
 
-// Expanding an expansion changes nothing, as long as it fits the 79 characters kept.
+// Expanding an expansion changes nothing, as long as it fits the 79 characters of a name.
 void CheckExpandedIsStable(TextView expanded, char drive) {
     if (expanded.Length() > 79) return;
     platform::ExpandedPath again = platform::ExpandDosPath(expanded, drive, "OTHER\\PLACE");
@@ -66,6 +66,8 @@ void CheckDosPathExpansion(TextView path, TextView currentDirectory) {
     currentDirectory = currentDirectory.Slice(0, 79);
     char drive = platform::DriveOfPath(path, 'C');
     platform::ExpandedPath expanded = platform::ExpandDosPath(path, drive, currentDirectory);
+    // Filled up, an expansion stays too long for any service: it is never made shorter.
+    if (expanded.overflowed) return Require(expanded.text.IsFull(), "an overflowed expansion is full");
     CheckExpandedForm(expanded.text, drive);
     CheckExpandedIsStable(expanded.text, drive);
 }
@@ -73,6 +75,7 @@ void CheckDosPathExpansion(TextView path, TextView currentDirectory) {
 // Through the platform: drive C is the temporary folder, its current directory set.
 void CheckPlatformExpansion(TextView path) {
     Text255 expanded = platform::ExpandPath(path);
+    if (expanded.IsFull()) return;
     char drive = path.Length() >= 2 && path[1] == ':' ? platform::UpperAscii(path[0]) : 'C';
     CheckExpandedForm(expanded, drive);
     if (expanded.Length() <= 79) Require(platform::ExpandPath(expanded).Equals(expanded), "ExpandPath is idempotent");

@@ -20,8 +20,11 @@ bool DropLastComponent(ShortTextBase& text) {
     return true;
 }
 
-void AppendComponent(ShortTextBase& text, TextView component) {
-    if (text.Length() > kRootLength) text.Append('\\');
+void AppendComponent(ExpandedPath& result, TextView component) {
+    ShortTextBase& text = result.text;
+    uint16_t separator = text.Length() > kRootLength ? 1 : 0;
+    if (text.Length() + separator + component.Length() > text.Capacity()) result.overflowed = true;
+    if (separator != 0) text.Append('\\');
     for (uint8_t i = 0; i < component.Length(); ++i) text.Append(UpperAscii(component[i]));
 }
 
@@ -31,13 +34,14 @@ void ApplyComponent(ExpandedPath& result, TextView component) {
         if (!DropLastComponent(result.text)) result.climbedAboveRoot = true;
         return;
     }
-    AppendComponent(result.text, component);
+    AppendComponent(result, component);
 }
 
 void ApplyComponents(ExpandedPath& result, TextView components) {
     uint8_t start = 0;
-    for (uint8_t i = 0; i <= components.Length(); ++i) {
-        if (i < components.Length() && components[i] != '\\') continue;
+    // 16 bits: a text may hold 255 characters, and the end is one past them.
+    for (uint16_t i = 0; i <= components.Length() && !result.overflowed; ++i) {
+        if (i < components.Length() && components[static_cast<uint8_t>(i)] != '\\') continue;
         ApplyComponent(result, components.Slice(start, static_cast<uint8_t>(i - start)));
         start = static_cast<uint8_t>(i + 1);
     }
@@ -58,7 +62,7 @@ ExpandedPath ExpandDosPath(TextView path, char drive, TextView currentDirectory)
     if (!absolute) ApplyComponents(result, currentDirectory);
     ApplyComponents(result, rest);
     bool endsWithSeparator = rest.IsEmpty() || rest.Last() == '\\';
-    if (endsWithSeparator && result.text.Length() > kRootLength) result.text.Append('\\');
+    if (endsWithSeparator && result.text.Length() > kRootLength && !result.overflowed) result.text.Append('\\');
     return result;
 }
 

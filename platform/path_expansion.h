@@ -19,6 +19,9 @@ char DriveOfPath(TextView path, char currentDrive);
 struct ExpandedPath {
     Text255 text;             // "C:\DIR\NAME"; a final "\" kept; a bare "X:" ends in "\"
     bool climbedAboveRoot = false;  // a ".." met the root and was dropped
+    // The text filled up: it holds 255 characters and no later ".." shortened it, so no
+    // service takes it for a shorter name.
+    bool overflowed = false;
 };
 // `currentDirectory` is the drive's current path below the root ("A\B", empty at the
 // root). Nothing is cut: the result may be longer than a DOS name.

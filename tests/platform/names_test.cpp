@@ -82,6 +82,20 @@ TEST(ExpandDosPath, NeverCutsALongName) {
     std::string path = "C:\\" + std::string(80, 'a');
     platform::ExpandedPath result = platform::ExpandDosPath(View(path), 'C', TextView());
     EXPECT_EQ(Str(result.text), "C:\\" + std::string(80, 'A'));
+    EXPECT_FALSE(result.overflowed);
+    // A path of 255 characters is read to its end.
+    std::string dots;
+    while (dots.size() < 254) dots += ".\\";
+    result = platform::ExpandDosPath(View(dots + "x"), 'C', TextView());
+    EXPECT_EQ(Str(result.text), "C:\\X");
+
+    // Past the 255 characters of a text no later ".." shortens it into another name.
+    std::string current = std::string(63, 'D');
+    for (const std::string& tail : {std::string(200, 'b') + "\\..\\..\\X", std::string(255, 'c')}) {
+        result = platform::ExpandDosPath(View(tail), 'C', View(current));
+        EXPECT_TRUE(result.overflowed) << tail;
+        EXPECT_EQ(result.text.Length(), 255) << tail;
+    }
 }
 
 TEST(DriveOfPath, TakesTheLetterBeforeAColon) {
