@@ -88,6 +88,10 @@ TEST_F(LongNamesTest, EveryServiceRefusesAnEightyCharacterName) {
         (void)platform::LastIOResult();
     }
     EXPECT_FALSE(FileExists(View(file)));
+    // Refused whole: the drive it names is not selected either.
+    AddDrive('A');
+    EXPECT_EQ(platform::ChangeDirectory(View("A:" + EightyWith("SUBS").substr(2))).code, platform::kPathNotFound);
+    (void)platform::LastIOResult();
     platform::ExecuteProgram(View(EightyWith("RUN.COMX")), TextView());
     EXPECT_EQ(host::TakeLaunchLog(), "");
 
