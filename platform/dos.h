@@ -83,7 +83,8 @@ void SetAttributes(TextView name, uint8_t attributes);
 
 // Drive letter, ":\", the drive's current directory for a relative name, "." and ".."
 // resolved (never above the root), a to z upper-cased. "X:" gives X's current
-// directory with a final "\".
+// directory with a final "\". Nothing is cut to 79; one too long for the text is left
+// full (255 characters), never shortened.
 Text255 ExpandPath(TextView path);
 
 // True when both names reach one existing file, however they are written (another
