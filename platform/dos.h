@@ -128,6 +128,9 @@ IOResult WriteBlock(FileHandle& file, const void* buffer, uint16_t count);
 // Every byte held back reaches the disk; error 101 when it took fewer.
 IOResult FlushFile(FileHandle& file);
 IOResult FileSize(FileHandle& file, int32_t& size);
+// What the true size leaves over after whole pieces of `pieceSize` bytes (a power of
+// two): right past 2 GiB too, where FileSize gives 2,147,483,647.
+IOResult FileSizeRemainder(FileHandle& file, uint16_t pieceSize, uint16_t& remainder);
 // Byte and record files: the position has reached the size.
 IOResult AtEndOfFile(FileHandle& file, bool& atEnd);
 
