@@ -10,11 +10,12 @@ namespace platform {
 
 IOResult FileSizeRemainder(FileHandle& handle, uint16_t pieceSize, uint16_t& remainder) {
     remainder = 0;
+    // Bytes held back count; a device has size 0.
+    IOResult flushed = FlushFile(handle);
+    if (flushed.Failed()) return flushed;
     host::OpenFile* file = host::FindOpenFile(handle);
-    if (file == nullptr) return host::RecordIOResult(kFileNotOpen);
-    if (file->kind != host::FileKind::kHostFile) return IOResult{kNoError};
-    if (!host::FlushWrites(*file)) return host::RecordIOResult(kDiskWriteError);
     struct stat info;
+    if (file->kind != host::FileKind::kHostFile) return IOResult{kNoError};
     if (::fstat(file->descriptor, &info) != 0) return host::RecordIOResult(kDiskReadError);
     remainder = static_cast<uint16_t>(static_cast<uint64_t>(info.st_size) & (pieceSize - 1u));
     return IOResult{kNoError};
