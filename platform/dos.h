@@ -38,6 +38,14 @@ inline void OrFatal(IOResult result) {
 }
 [[noreturn]] void ExitProgram(uint8_t code);
 
+// What puts right a command caught half-way: a partial copy erased, a source's
+// attributes given back, typed lines stored. The platform runs it once on every way
+// out it can catch (ExitProgram, FatalIOError, Ctrl+Break, a request to end from
+// outside) before it closes the files. One at a time; nullptr removes it. It may end
+// the program through FatalIOError itself; it is not run again then.
+using CleanUp = void (*)();
+void SetCleanUp(CleanUp cleanUp);
+
 // ----- Directory search -----------------------------------------------------------
 
 struct SearchRecord {
