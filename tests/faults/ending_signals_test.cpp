@@ -18,27 +18,10 @@
 namespace testsupport {
 namespace {
 
-constexpr char kPrompt[] = "C:\\>";
 constexpr char kAttributeName[] = "user.DOSATTRIB";
 
-class EndingSignalsTest : public ::testing::Test {
+class EndingSignalsTest : public PtyDriveTest {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/trel-end-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        drive_ = pattern;
-        std::filesystem::copy_file(BinaryDirectory() + "/english.msg", drive_ + "/english.msg");
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(drive_, ignored);
-    }
-    PtyRun Run(const std::vector<PtyStep>& steps) {
-        PtyOptions options;
-        options.drives = "C=" + drive_;
-        options.workingDirectory = drive_;
-        return RunOnPty(options, steps);
-    }
     // Permissions and the stored DOS attributes, to compare before and after.
     std::string Attributes(const std::string& name) const {
         std::string path = drive_ + "/" + name;
@@ -62,8 +45,6 @@ protected:
             EXPECT_EQ(run.endingSignal, signalNumber);
         }
     }
-
-    std::string drive_;
 };
 
 // Rows: the signals seen ending a copy; the source is read-only, hidden and system.
