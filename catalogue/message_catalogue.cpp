@@ -46,10 +46,11 @@ bool AtEnd(platform::FileHandle& file) {
 }
 
 // A partial last record would stop the first pass half-way, so it is refused first.
+// The true size counts: a clamped one would make any file past 2 GiB look partial.
 bool HoldsWholeRecords(platform::FileHandle& file) {
-    int32_t size = 0;
-    platform::OrFatal(platform::FileSize(file, size));
-    return (static_cast<uint32_t>(size) & (kMessageRecordSize - 1)) == 0;
+    uint16_t remainder = 0;
+    platform::OrFatal(platform::FileSizeRemainder(file, kMessageRecordSize, remainder));
+    return remainder == 0;
 }
 
 struct Measure {

@@ -34,6 +34,16 @@ void EditLine(ShortTextBase& line) {
 
 bool IsEndMarker(TextView line) { return line.Length() == 1 && line[0] == platform::kKeyCtrlZ; }
 
+// The target while lines are taken: whatever way the program ends, the finished lines
+// are stored, and a failure to store them ends it as a failed write does.
+platform::FileHandle* openTarget = nullptr;
+
+void StoreTakenLines() {
+    platform::FileHandle* target = openTarget;
+    openTarget = nullptr;
+    OrFatal(platform::CloseFile(*target));
+}
+
 }  // namespace
 
 void CaptureConsole(TextView targetName) {
@@ -44,6 +54,8 @@ void CaptureConsole(TextView targetName) {
         WriteColouredMessageLine(platform::kLightRed, kCannotCreate);
         return;
     }
+    openTarget = &target;
+    platform::SetCleanUp(StoreTakenLines);
     WriteColouredMessageLine(platform::kLightBlue, kHowToType);
     Text255 line;
     for (;;) {
@@ -51,8 +63,13 @@ void CaptureConsole(TextView targetName) {
         platform::EndLine();
         // The end marker's own line is not written: the file ends with the last real line.
         if (IsEndMarker(line)) break;
-        OrFatal(platform::WriteTextLine(target, line));
+        platform::IOResult written = platform::WriteTextLine(target, line);
+        // The lines not stored are lost: the way out has nothing left to store.
+        if (written.Failed()) platform::SetCleanUp(nullptr);
+        OrFatal(written);
     }
+    platform::SetCleanUp(nullptr);
+    openTarget = nullptr;
     OrFatal(platform::CloseFile(target));
     WriteColouredMessageLine(platform::kCyan, kFileWritten);
 }

@@ -62,6 +62,60 @@ bool CopyBlocks(FileHandle& source, FileHandle& destination, int32_t sourceSize,
     return platform::FlushFile(destination).Succeeded();
 }
 
+// What a way out in the middle of a copy must put right: the source's attributes,
+// and the destination while it is not whole. The files are the caller's; it clears
+// the clean-up before it returns.
+struct CopyInProgress {
+    TextView sourceName;
+    uint8_t savedAttributes = 0;
+    FileHandle* source = nullptr;
+    FileHandle* destination = nullptr;  // set while the destination is partial
+    TextView destinationName;
+};
+CopyInProgress inProgress;
+
+void PutRightHalfDoneCopy() {
+    if (inProgress.destination != nullptr) {
+        (void)platform::CloseFile(*inProgress.destination);
+        (void)platform::EraseFile(inProgress.destinationName);
+    }
+    if (inProgress.source->IsOpen()) (void)platform::CloseFile(*inProgress.source);
+    platform::SetAttributes(inProgress.sourceName, inProgress.savedAttributes);
+}
+
+// Taken before any file is touched, so a heap that cannot supply it changes nothing.
+class BlockBuffer {
+public:
+    BlockBuffer() : block_(platform::AllocateBlock(kBlockSize)) {}
+    ~BlockBuffer() { platform::ReleaseBlock(block_, kBlockSize); }
+    uint8_t* Bytes() const { return platform::BlockAddress(block_); }
+
+private:
+    platform::HeapBlock block_;
+};
+
+// Registered from the moment the source is changed until the copy is whole or given up.
+class CleanUpWhileCopying {
+public:
+    CleanUpWhileCopying(TextView sourceName, uint8_t savedAttributes, FileHandle& source) {
+        inProgress = CopyInProgress{sourceName, savedAttributes, &source, nullptr, TextView()};
+        platform::SetCleanUp(PutRightHalfDoneCopy);
+    }
+    ~CleanUpWhileCopying() { Finish(); }
+    void DestinationMade(FileHandle& destination, TextView destinationName) {
+        inProgress.destination = &destination;
+        inProgress.destinationName = destinationName;
+    }
+    void Finish() { platform::SetCleanUp(nullptr); }
+};
+
+// The source closed with its attributes back; from here a way out leaves it alone.
+void LetGoOfSource(FileHandle& source, TextView sourceName, uint8_t savedAttributes, CleanUpWhileCopying& cleanUp) {
+    OrFatal(platform::CloseFile(source));
+    platform::SetAttributes(sourceName, savedAttributes);
+    cleanUp.Finish();
+}
+
 // A copy cut short by a full disk is worth nothing; it goes, the source stays.
 void DiscardPartialCopy(FileHandle& destination, TextView destinationName) {
     OrFatal(platform::CloseFile(destination));
@@ -87,12 +141,14 @@ void CopyOneFile(TextView sourceName, TextView destinationName, TransferKind kin
         WriteColouredMessageLine(platform::kLightRed, kCannotCopy, sourceName);
         return;
     }
+    BlockBuffer buffer;
 
     // Archive only, so that a read-only source opens for reading and writing.
     uint8_t savedAttributes = platform::GetAttributes(sourceName);
+    FileHandle source;
+    CleanUpWhileCopying cleanUp(sourceName, savedAttributes, source);
     platform::SetAttributes(sourceName, platform::kArchive);
     (void)platform::LastIOResult();
-    FileHandle source;
     if (platform::OpenExistingFile(source, sourceName).Failed()) {
         platform::SetAttributes(sourceName, savedAttributes);
         WriteColouredMessageLine(platform::kLightRed, kCannotOpen, sourceName);
@@ -101,16 +157,28 @@ void CopyOneFile(TextView sourceName, TextView destinationName, TransferKind kin
     int32_t sourceSize = 0;
     OrFatal(platform::FileSize(source, sourceSize));
 
-    // The space test comes before the destination is touched, so a failure changes no file.
+    // A destination that cannot be made is told first; an existing one is emptied only
+    // once the space test has passed, so a failure changes no file.
     FileHandle target;
     int32_t replacedSize = 0;
     bool replacing = platform::OpenExistingFile(target, destination).Succeeded();
-    if (replacing) OrFatal(platform::FileSize(target, replacedSize));
+    if (replacing) {
+        OrFatal(platform::FileSize(target, replacedSize));
+    } else if (platform::CreateFile(target, destination).Failed()) {
+        LetGoOfSource(source, sourceName, savedAttributes, cleanUp);
+        WriteColouredMessageLine(platform::kLightRed, kCannotCopy, sourceName);
+        return;
+    } else {
+        cleanUp.DestinationMade(target, destination);
+    }
     uint32_t missing = MissingSpace(sourceSize, platform::FreeDiskSpace(DriveOf(destination)), replacedSize);
     if (missing > 0) {
-        if (replacing) OrFatal(platform::CloseFile(target));
-        OrFatal(platform::CloseFile(source));
-        platform::SetAttributes(sourceName, savedAttributes);
+        if (replacing) {
+            OrFatal(platform::CloseFile(target));
+        } else {
+            DiscardPartialCopy(target, destination);
+        }
+        LetGoOfSource(source, sourceName, savedAttributes, cleanUp);
         WriteColouredMessageLine(platform::kLightRed, kNotEnoughSpace, GroupThousands(static_cast<int32_t>(missing)));
         return;
     }
@@ -118,28 +186,25 @@ void CopyOneFile(TextView sourceName, TextView destinationName, TransferKind kin
     if (replacing) {
         platform::SetAttributes(destination, platform::kArchive);
         OrFatal(platform::CloseFile(target));
-    }
-    if (platform::CreateFile(target, destination).Failed()) {
-        OrFatal(platform::CloseFile(source));
-        platform::SetAttributes(sourceName, savedAttributes);
-        WriteColouredMessageLine(platform::kLightRed, kCannotCopy, sourceName);
-        return;
+        if (platform::CreateFile(target, destination).Failed()) {
+            LetGoOfSource(source, sourceName, savedAttributes, cleanUp);
+            WriteColouredMessageLine(platform::kLightRed, kCannotCopy, sourceName);
+            return;
+        }
+        cleanUp.DestinationMade(target, destination);
     }
 
-    platform::HeapBlock block = platform::AllocateBlock(kBlockSize);
     platform::SetTextColour(platform::kLightBlue);
-    bool stored = CopyBlocks(source, target, sourceSize, platform::BlockAddress(block));
+    bool stored = CopyBlocks(source, target, sourceSize, buffer.Bytes());
     if (stored) {
         platform::SetTextColour(platform::kWhite);
         platform::MoveCursor(1, platform::CursorRow());
         platform::WriteText("100%");
     }
-    platform::ReleaseBlock(block, kBlockSize);
-    OrFatal(platform::CloseFile(source));
-    platform::SetAttributes(sourceName, savedAttributes);
+    if (!stored) DiscardPartialCopy(target, destination);
+    LetGoOfSource(source, sourceName, savedAttributes, cleanUp);
 
     if (!stored) {
-        DiscardPartialCopy(target, destination);
         WriteIndent();
         platform::MoveCursor(nameEndColumn, platform::CursorRow());
         WriteColouredMessageLine(platform::kLightRed, kCannotCopy, sourceName);

@@ -39,6 +39,14 @@ inline void OrFatal(IOResult result) {
 }
 [[noreturn]] void ExitProgram(uint8_t code);
 
+// What puts right a command caught half-way: a partial copy erased, a source's
+// attributes given back, typed lines stored. The platform runs it once on every way
+// out it can catch (ExitProgram, FatalIOError, Ctrl+Break, a request to end from
+// outside) before it closes the files. One at a time; nullptr removes it. It may end
+// the program through FatalIOError itself; it is not run again then.
+using CleanUp = void (*)();
+void SetCleanUp(CleanUp cleanUp);
+
 // ----- Directory search -----------------------------------------------------------
 
 struct SearchRecord {
@@ -131,6 +139,9 @@ IOResult WriteBlock(FileHandle& file, const void* buffer, uint16_t count);
 // Every byte held back reaches the disk; error 101 when it took fewer.
 IOResult FlushFile(FileHandle& file);
 IOResult FileSize(FileHandle& file, int32_t& size);
+// What the true size leaves over after whole pieces of `pieceSize` bytes (a power of
+// two): right past 2 GiB too, where FileSize gives 2,147,483,647.
+IOResult FileSizeRemainder(FileHandle& file, uint16_t pieceSize, uint16_t& remainder);
 // Byte and record files: the position has reached the size.
 IOResult AtEndOfFile(FileHandle& file, bool& atEnd);
 

@@ -3,6 +3,7 @@
 #include <csignal>
 
 #include "platform/dos.h"
+#include "platform/host/terminal_handoff.h"
 
 namespace host {
 
@@ -13,6 +14,7 @@ constexpr uint8_t kDefaultRows = 25;
 constexpr uint8_t kLightGreyOnBlack = 7;
 
 volatile sig_atomic_t breakMarked = 0;
+volatile sig_atomic_t endingSignal = 0;
 
 }  // namespace
 
@@ -25,6 +27,13 @@ ConsoleSession& Console() {
 
 void MarkBreak() { breakMarked = 1; }
 
+bool MarkEndingSignal(int signalNumber) {
+    if (endingSignal != 0) return false;
+    endingSignal = signalNumber;
+    breakMarked = 1;
+    return true;
+}
+
 bool BreakMarked() { return breakMarked != 0; }
 
 void ClearBreak() { breakMarked = 0; }
@@ -32,6 +41,7 @@ void ClearBreak() { breakMarked = 0; }
 void ActOnBreak() {
     if (!breakMarked) return;
     breakMarked = 0;
+    if (endingSignal != 0) EndThroughSignal(endingSignal);
     ConsoleSession& console = Console();
     console.keys.clear();
     if (console.backend) console.backend->DiscardTypeAhead();

@@ -41,8 +41,13 @@ ConsoleSession& Console();
 void MarkBreak();
 bool BreakMarked();
 void ClearBreak();
-// When Ctrl+Break was marked: empties the key buffer, writes "^C" and a line end and
-// ends the program with exit code 255. Returns otherwise.
+// A request to end from outside, acted on where Ctrl+Break is, so that the program
+// ends between two of its steps. False when one is marked already. Safe inside a
+// signal handler.
+bool MarkEndingSignal(int signalNumber);
+// When a request to end was marked: ends the program through that signal. When
+// Ctrl+Break was marked: empties the key buffer, writes "^C" and a line end and ends
+// the program with exit code 255. Returns otherwise.
 void ActOnBreak();
 
 }  // namespace host

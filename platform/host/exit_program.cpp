@@ -1,5 +1,6 @@
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -13,6 +14,31 @@
 namespace {
 
 host::ExitHandler exitHandler = nullptr;
+platform::CleanUp cleanUp = nullptr;
+bool consoleWriteFailed = false;
+bool endingThroughSignal = false;
+
+// Taken before it runs, so a clean-up that ends the program is not run twice.
+void RunCleanUp() {
+    platform::CleanUp pending = cleanUp;
+    cleanUp = nullptr;
+    if (pending != nullptr) pending();
+}
+
+// What every way out does before the process ends.
+void FinishProgram() {
+    RunCleanUp();
+    // Bytes held back reach their files, as DOS closes a program's files at its end.
+    host::FlushAllFiles();
+    host::RestoreTerminal();
+    std::fflush(stdout);
+}
+
+void WriteToStandardError(const std::string& text) {
+    std::string line = text + "\n";
+    ssize_t ignored = ::write(STDERR_FILENO, line.data(), line.size());
+    (void)ignored;
+}
 
 }  // namespace
 
@@ -20,22 +46,41 @@ namespace host {
 
 void SetExitHandler(ExitHandler handler) { exitHandler = handler; }
 
+void EndThroughSignal(int signalNumber) {
+    endingThroughSignal = true;
+    FinishProgram();
+    if (exitHandler != nullptr) exitHandler(128 + signalNumber);
+    std::signal(signalNumber, SIG_DFL);
+    std::raise(signalNumber);
+    std::_Exit(128 + signalNumber);
+}
+
+void ConsoleWriteFailed() {
+    if (consoleWriteFailed || endingThroughSignal) return;
+    consoleWriteFailed = true;
+    platform::FatalIOError(platform::kDiskWriteError);
+}
+
 }  // namespace host
 
 namespace platform {
 
+void SetCleanUp(CleanUp routine) { cleanUp = routine; }
+
 void ExitProgram(uint8_t code) {
-    // Bytes held back reach their files, as DOS closes a program's files at its end.
-    host::FlushAllFiles();
-    host::RestoreTerminal();
-    std::fflush(stdout);
+    FinishProgram();
     if (exitHandler != nullptr) exitHandler(code);
     std::exit(code);
 }
 
 void FatalIOError(uint16_t code) {
     std::string text = "Runtime error " + std::to_string(code);
-    host::WriteStandardOutputText(text.data(), text.size(), host::LineEnd::kHostOrConsole);
+    // The console cannot show what ended it.
+    if (consoleWriteFailed) {
+        WriteToStandardError(text);
+    } else {
+        host::WriteStandardOutputText(text.data(), text.size(), host::LineEnd::kHostOrConsole);
+    }
     ExitProgram(static_cast<uint8_t>(code & 255));
 }
 

@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "platform/host/console_terminal.h"
+#include "platform/host/terminal_handoff.h"
 
 namespace host {
 
@@ -182,7 +183,15 @@ void TerminalBackend::WriteOut(const std::string& bytes) {
     while (written < bytes.size()) {
         ssize_t count = ::write(STDOUT_FILENO, bytes.data() + written, bytes.size() - written);
         if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) return;  // nobody reads the output any more
+        // Output left non-blocking by another program waits for room rather than fail.
+        if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd room = {STDOUT_FILENO, POLLOUT, 0};
+            ::poll(&room, 1, -1);
+            continue;
+        }
+        // A reader that went away has its signal; any other refusal ends the program.
+        if (count < 0 && errno != EPIPE) ConsoleWriteFailed();
+        if (count <= 0) return;
         written += static_cast<size_t>(count);
     }
 }

@@ -71,6 +71,12 @@ void OnFatalSignal(int signalNumber) {
     std::raise(signalNumber);
 }
 
+// SIGTERM and SIGHUP end the program where Ctrl+Break would, so its clean-up runs
+// between two steps; a second one ends it at once.
+void OnEndingSignal(int signalNumber) {
+    if (!MarkEndingSignal(signalNumber)) OnFatalSignal(signalNumber);
+}
+
 void Handle(int signalNumber, void (*handler)(int), int flags) {
     struct sigaction action = {};
     action.sa_handler = handler;
@@ -83,7 +89,8 @@ void InstallSignalHandlers() {
     Handle(SIGINT, OnInterrupt, SA_RESTART);
     Handle(SIGWINCH, OnWindowChange, SA_RESTART);
     // SIGPIPE: the reader of the output went away (trelcmdi | head).
-    for (int signalNumber : {SIGTERM, SIGHUP, SIGPIPE}) Handle(signalNumber, OnFatalSignal, 0);
+    for (int signalNumber : {SIGTERM, SIGHUP}) Handle(signalNumber, OnEndingSignal, 0);
+    Handle(SIGPIPE, OnFatalSignal, 0);
     for (int signalNumber : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
         Handle(signalNumber, OnFatalSignal, SA_RESETHAND | SA_NODEFER);
 }

@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <string>
 
@@ -121,6 +122,27 @@ TEST_F(CatalogueTest, HoldsAtMostEightThousandOneHundredNinetyOneMessages) {
     EXPECT_EQ(LastCatalogueStatus(), CatalogueStatus::kNotEnoughMemory);
     EXPECT_EQ(CatalogueCount(), 0);
     EXPECT_EQ(platform::FreeHeapMemory(), freeAtStart);
+}
+
+// Files past 2 GiB (sparse): their true size decides whether the records are whole.
+TEST_F(CatalogueTest, FilesPastTwoGibibytesAreJudgedByTheirTrueSize) {
+    struct SizeCase {
+        uint64_t size;
+        CatalogueStatus status;
+    };
+    const uint64_t twoGibibytes = uint64_t{1} << 31;
+    const SizeCase cases[] = {
+        {twoGibibytes + 256, CatalogueStatus::kNotEnoughMemory},
+        {twoGibibytes * 2, CatalogueStatus::kNotEnoughMemory},
+        {twoGibibytes + 255, CatalogueStatus::kInvalidFileFormat},
+    };
+    for (const SizeCase& c : cases) {
+        WriteHostFile("HUGE.MSG", "");
+        ASSERT_EQ(::truncate((DrivePath() + "/HUGE.MSG").c_str(), static_cast<off_t>(c.size)), 0);
+        Load("huge.msg");
+        EXPECT_EQ(LastCatalogueStatus(), c.status) << c.size;
+        EXPECT_EQ(CatalogueCount(), 0) << c.size;
+    }
 }
 
 TEST_F(CatalogueTest, StatusTexts) {

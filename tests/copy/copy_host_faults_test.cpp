@@ -1,14 +1,18 @@
-// Host failures that no drive setting produces: a disk that fills up during a copy,
-// and a source that cannot be erased after it was moved. The host layer calls write(2)
-// and unlink(2); this program's own versions stand in front of them.
+// Host failures that no drive setting produces: a disk that fills up during a copy or a
+// capture, a source that cannot be read or erased, and ways out in the middle of a
+// copy. The host layer calls read(2), write(2) and unlink(2); this program's own
+// versions stand in front of them.
 #include <errno.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 
+#include "catalogue/catalogue.h"
 #include "tests/copy/copy_fixture.h"
+#include "tests/support/tool_run_helpers.h"
 
 namespace {
 
@@ -17,10 +21,30 @@ namespace {
 long long storableBytes = -1;
 // Host paths ending in this are not erased; empty: every erasure passes.
 std::string refusedErasure;
+// File reads that still succeed before one fails; negative: no limit.
+int readsBeforeFailure = -1;
+// The next file write also presses Ctrl+Break.
+bool breakOnWrite = false;
 
 }  // namespace
 
+extern "C" ssize_t read(int descriptor, void* bytes, size_t count) {
+    if (readsBeforeFailure >= 0 && descriptor > 2) {
+        if (readsBeforeFailure == 0) {
+            readsBeforeFailure = -1;
+            errno = EIO;
+            return -1;
+        }
+        --readsBeforeFailure;
+    }
+    return static_cast<ssize_t>(::syscall(SYS_read, descriptor, bytes, count));
+}
+
 extern "C" ssize_t write(int descriptor, const void* bytes, size_t count) {
+    if (breakOnWrite && descriptor > 2) {
+        breakOnWrite = false;
+        host::RaiseBreak();
+    }
     if (storableBytes >= 0 && descriptor > 2) {
         if (storableBytes == 0) {
             storableBytes = -1;
@@ -51,6 +75,8 @@ protected:
     void TearDown() override {
         storableBytes = -1;
         refusedErasure.clear();
+        readsBeforeFailure = -1;
+        breakOnWrite = false;
         CopyFixture::TearDown();
     }
 };
@@ -88,6 +114,83 @@ TEST_F(CopyHostFaultTest, MovedSourceThatCannotBeErasedStaysWithItsAttributes) {
     EXPECT_EQ(Attributes("RO.TXT"), platform::kReadOnly | platform::kArchive);
     EXPECT_EQ(ReadHostFile("RO.TXT", 'D'), "r");
     EXPECT_EQ(Attributes("D:\\RO.TXT"), platform::kReadOnly | platform::kArchive);
+}
+
+// Every way out in the middle of a COPY leaves the files as they were: the source with
+// all its attributes, no partial destination. A heap too small for the copy's block
+// ends the program before anything is touched, so an old destination stays whole.
+enum class WayOut { kHeapTooSmall, kBreakDuringCopy, kReadFailureDuringCopy };
+
+struct WayOutCase {
+    const char* seen;
+    WayOut wayOut;
+    bool oldDestination;
+    int exitCode;
+    const char* screenShows;
+};
+
+TEST_F(CopyHostFaultTest, AWayOutDuringACopyLeavesEveryFileAsItWas) {
+    const WayOutCase cases[] = {
+        {"a large catalogue leaves no room for the block", WayOut::kHeapTooSmall, true, 203, "Runtime error 203"},
+        {"Ctrl+Break between two blocks", WayOut::kBreakDuringCopy, false, 255, "^C"},
+        {"Ctrl+Break over an old destination", WayOut::kBreakDuringCopy, true, 255, "^C"},
+        {"a read that fails half-way", WayOut::kReadFailureDuringCopy, false, 100, "Runtime error 100"},
+    };
+    AddDrive('D');
+    const std::string source(300000, 's');
+    const uint8_t attributes = platform::kReadOnly | platform::kHidden | platform::kSystem;
+    // 630 full records: more than the heap keeps free beside the 4,096-byte block.
+    std::string large;
+    for (int i = 0; i < 630; ++i) large += MessageRecordBytes(std::string(255, 'm'));
+    WriteHostFile("LARGE.MSG", large);
+    for (const WayOutCase& c : cases) {
+        SCOPED_TRACE(c.seen);
+        host::StartMemoryConsole(80, 25);
+        WriteHostFile("SOURCE.DAT", source);
+        SetDosAttributes("SOURCE.DAT", platform::kHidden | platform::kSystem);
+        MakeReadOnly("SOURCE.DAT");
+        if (c.oldDestination) WriteHostFile("COPY.DAT", "old", 'D');
+        if (c.wayOut == WayOut::kHeapTooSmall) {
+            LoadCatalogue("LARGE.MSG");
+            ASSERT_EQ(LastCatalogueStatus(), CatalogueStatus::kLoaded);
+        }
+        breakOnWrite = c.wayOut == WayOut::kBreakDuringCopy;
+        // The first read fills the read-ahead; the second one fails.
+        if (c.wayOut == WayOut::kReadFailureDuringCopy) readsBeforeFailure = 1;
+
+        EXPECT_EQ(RunLine("COPY SOURCE.DAT D:\\COPY.DAT"), c.exitCode);
+        EXPECT_NE(Screen().find(c.screenShows), std::string::npos) << Screen();
+        EXPECT_EQ(ReadHostFile("SOURCE.DAT"), source);
+        EXPECT_EQ(Attributes("SOURCE.DAT"), attributes);
+        if (c.wayOut == WayOut::kHeapTooSmall) {
+            EXPECT_EQ(ReadHostFile("COPY.DAT", 'D'), "old");
+        } else {
+            EXPECT_FALSE(HostFileExists("COPY.DAT", 'D'));
+        }
+
+        readsBeforeFailure = -1;
+        breakOnWrite = false;
+        FreeCatalogue();
+        std::filesystem::remove(HostPath("COPY.DAT", 'D'));
+        std::filesystem::permissions(HostPath("SOURCE.DAT"), std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add);
+        platform::SetAttributes("SOURCE.DAT", platform::kArchive);
+    }
+}
+
+// The end of input ends the interpreter as EXIT does; lines a capture has taken are
+// stored first, and a disk that refuses them ends it with a runtime error instead.
+TEST_F(CopyHostFaultTest, InputEndingDuringACaptureOnAFullDiskEndsWithRuntimeError101) {
+    AddDrive('D');
+    storableBytes = 0;
+    EXPECT_EQ(RunLine("COPY CON D:\\NOTE.TXT", "first line\r"), 101);
+    EXPECT_NE(Screen().find("Runtime error 101"), std::string::npos) << Screen();
+}
+
+TEST_F(CopyHostFaultTest, InputEndingDuringACaptureStoresTheTakenLines) {
+    AddDrive('D');
+    EXPECT_EQ(RunLine("COPY CON D:\\NOTE.TXT", "first line\rsecond\r"), 0);
+    EXPECT_EQ(ReadHostFile("NOTE.TXT", 'D'), "first line\r\nsecond\r\n");
 }
 
 }  // namespace

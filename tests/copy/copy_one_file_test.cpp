@@ -91,21 +91,27 @@ TEST_F(CopyOneFileTest, MoveOfAReadOnlySourceLeavesAReadOnlyCopy) {
     EXPECT_EQ(Attributes("NEW.TXT"), platform::kReadOnly | platform::kArchive);
 }
 
+// Message 3 comes first, on a drive with room and on one without (where the space
+// test alone would say message 4).
 TEST_F(CopyOneFileTest, DestinationThatCannotBeCreatedGivesMessage3AndChangesNothing) {
-    WriteHostFile("A.TXT", "a");
+    AddDrive('D', ",size=20");
+    WriteHostFile("A.TXT", std::string(100, 'a'));
     SetDosAttributes("A.TXT", platform::kHidden | platform::kArchive);
-    WriteHostFile("LOCKED/A.TXT", "locked");
-    MakeReadOnly("LOCKED/A.TXT");
-    MakeHostDirectory("FOLDER/A.TXT");
-    for (std::string destination : {"LOCKED", "FOLDER"}) {
-        host::StartMemoryConsole(80, 25);
-        RunLine("MOVE A.TXT " + destination);
-        EXPECT_TRUE(ShowsFailedRow(1, "A.TXT", 3, "A.TXT")) << destination;
+    for (char drive : {'C', 'D'}) {
+        WriteHostFile("LOCKED/A.TXT", "locked", drive);
+        MakeReadOnly("LOCKED/A.TXT", drive);
+        MakeHostDirectory("FOLDER/A.TXT", drive);
+        for (std::string folder : {"LOCKED", "FOLDER"}) {
+            std::string destination = std::string(1, drive) + ":\\" + folder;
+            host::StartMemoryConsole(80, 25);
+            RunLine("MOVE A.TXT " + destination);
+            EXPECT_TRUE(ShowsFailedRow(1, "A.TXT", 3, "A.TXT")) << destination;
+        }
+        EXPECT_EQ(ReadHostFile("LOCKED/A.TXT", drive), "locked");
+        EXPECT_TRUE(std::filesystem::is_directory(HostPath("FOLDER/A.TXT", drive)));
     }
-    EXPECT_EQ(ReadHostFile("A.TXT"), "a");
+    EXPECT_EQ(ReadHostFile("A.TXT"), std::string(100, 'a'));
     EXPECT_EQ(Attributes("A.TXT"), platform::kHidden | platform::kArchive);
-    EXPECT_EQ(ReadHostFile("LOCKED/A.TXT"), "locked");
-    EXPECT_TRUE(std::filesystem::is_directory(HostPath("FOLDER/A.TXT")));
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <poll.h>
 #include <signal.h>
@@ -26,9 +27,10 @@ struct ProgramRun {
 };
 
 // Runs the built trelcmdi with `keys` on a pipe as standard input and pipes for its
-// output; the process is killed if it has not ended within 20 seconds.
+// output (standard output to `outputFile` when one is named); the process is killed if
+// it has not ended within 20 seconds.
 ProgramRun RunTrelcmdi(const std::string& drives, const std::string& keys, const std::string& workingDirectory,
-                const std::vector<std::string>& arguments = {}) {
+                const std::vector<std::string>& arguments = {}, const std::string& outputFile = "") {
     std::string program = testsupport::BinaryDirectory() + "/trelcmdi";
     std::vector<std::string> environment;
     for (char** variable = environ; *variable != nullptr; ++variable)
@@ -47,6 +49,10 @@ ProgramRun RunTrelcmdi(const std::string& drives, const std::string& keys, const
     if (child == 0) {
         dup2(input[0], 0);
         dup2(output[1], 1);
+        if (!outputFile.empty()) {
+            int file = open(outputFile.c_str(), O_WRONLY);
+            if (file < 0 || dup2(file, 1) < 0) _exit(127);
+        }
         dup2(errors[1], 2);
         for (int fd : {input[0], input[1], output[0], output[1], errors[0], errors[1]}) close(fd);
         if (chdir(workingDirectory.c_str()) != 0) _exit(127);
@@ -158,6 +164,14 @@ TEST_F(EndToEnd, ArgumentsAreIgnored) {
     ProgramRun withArguments = Session(keys, {"GREEK.MSG", "/x", "EXIT"});
     EXPECT_EQ(withArguments.output, plain.output);
     EXPECT_EQ(withArguments.exitCode, 0);
+}
+
+// A screen that cannot be written is an unchecked console failure; standard error
+// tells it, as standard output cannot.
+TEST_F(EndToEnd, AFullStandardOutputEndsWithRuntimeError101OnStandardError) {
+    ProgramRun run = RunTrelcmdi("C=" + drive_, "ECHO hi\nEXIT\n", drive_, {}, "/dev/full");
+    EXPECT_EQ(run.exitCode, 101);
+    EXPECT_EQ(run.errors, "Runtime error 101\n");
 }
 
 TEST_F(EndToEnd, AMalformedDriveListStopsWithOneLineAndCodeTwo) {

@@ -16,27 +16,10 @@
 namespace testsupport {
 namespace {
 
-constexpr char kPrompt[] = "C:\\>";
 constexpr char kTerminalReset[] = "\x1b[0m\x1b[?25h";
 
-class TerminalModeTest : public ::testing::Test {
+class TerminalModeTest : public PtyDriveTest {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/trel-pty-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        drive_ = pattern;
-        std::filesystem::copy_file(BinaryDirectory() + "/english.msg", drive_ + "/english.msg");
-    }
-    void TearDown() override {
-        std::error_code ignored;
-        std::filesystem::remove_all(drive_, ignored);
-    }
-    PtyRun Run(const std::vector<PtyStep>& steps) {
-        PtyOptions options;
-        options.drives = "C=" + drive_;
-        options.workingDirectory = drive_;
-        return RunOnPty(options, steps);
-    }
     // The mode found again, and the last thing written gives back colours and cursor.
     static void ExpectTerminalGivenBack(const PtyRun& run) {
         EXPECT_FALSE(run.timedOut) << run.missing;
@@ -50,8 +33,6 @@ protected:
         after.erase(std::remove(after.begin(), after.end(), '\r'), after.end());
         EXPECT_TRUE(after.empty() || after == "\n") << "written after the reset: " << ::testing::PrintToString(after);
     }
-
-    std::string drive_;
 };
 
 TEST_F(TerminalModeTest, ExitTypedAtThePrompt) {

@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "tests/support/drive_fixture.h"
 #include "tests/support/shell_command.h"
@@ -194,6 +195,25 @@ PtyRun RunOnPty(const PtyOptions& options, const std::vector<PtyStep>& steps) {
     close(slave);
     close(master);
     return run;
+}
+
+void PtyDriveTest::SetUp() {
+    char pattern[] = "/tmp/trel-pty-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    drive_ = pattern;
+    std::filesystem::copy_file(BinaryDirectory() + "/english.msg", drive_ + "/english.msg");
+}
+
+void PtyDriveTest::TearDown() {
+    std::error_code ignored;
+    std::filesystem::remove_all(drive_, ignored);
+}
+
+PtyRun PtyDriveTest::Run(const std::vector<PtyStep>& steps) const {
+    PtyOptions options;
+    options.drives = "C=" + drive_;
+    options.workingDirectory = drive_;
+    return RunOnPty(options, steps);
 }
 
 }  // namespace testsupport

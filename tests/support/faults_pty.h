@@ -3,6 +3,8 @@
 // terminal's mode with stty before and after.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
@@ -38,5 +40,18 @@ PtyRun RunOnPty(const PtyOptions& options, const std::vector<PtyStep>& steps);
 
 // `bytes` without ANSI control sequences.
 std::string WithoutEscapes(const std::string& bytes);
+
+// A drive C on a fresh folder under /tmp holding the built english.msg, and runs of
+// the program on a pseudo terminal that start there.
+class PtyDriveTest : public ::testing::Test {
+protected:
+    static constexpr char kPrompt[] = "C:\\>";
+
+    void SetUp() override;
+    void TearDown() override;
+    PtyRun Run(const std::vector<PtyStep>& steps) const;
+
+    std::string drive_;
+};
 
 }  // namespace testsupport
