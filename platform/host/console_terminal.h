@@ -44,6 +44,8 @@ public:
 private:
     void WriteOut(const std::string& bytes);
     void TakeResize();
+    // How far the terminal moved its rows down (negative: up) in a resize to `rows`.
+    int ShiftOfResize(uint8_t rows);
     bool ReadTerminalKeys(std::deque<uint8_t>& keys, bool wait);
     bool ReadPipedKeys(std::deque<uint8_t>& keys, bool wait);
     // Appends the next byte of standard input; false at its end.

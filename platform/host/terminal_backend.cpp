@@ -182,8 +182,19 @@ void TerminalBackend::TakeResize() {
     uint8_t rows = 0;
     TerminalSize(columns, rows);
     if (columns == grid_.Columns() && rows == grid_.Rows()) return;
-    grid_.Resize(columns, rows);
-    ansi_->ScreenResized();
+    int shift = ShiftOfResize(rows);
+    grid_.Resize(columns, rows, shift);
+    ansi_->ScreenResized(shift);
+}
+
+int TerminalBackend::ShiftOfResize(uint8_t rows) {
+    // A terminal may move its rows as it resizes (pulling back lines it had scrolled
+    // away, rewrapping): where its cursor went tells by how much.
+    uint8_t lastRow = ansi_->TerminalCursorRow();
+    uint8_t column = 0;
+    uint8_t row = 0;
+    if (lastRow != 0 && QueryCursor(column, row)) return row - lastRow;
+    return grid_.ShiftKeepingCursor(rows);
 }
 
 void TerminalBackend::WriteOut(const std::string& bytes) {
