@@ -96,7 +96,7 @@ TEST_F(ProgramsOnTheTerminalTest, KeysReachTheProgramAndTheTerminalComesBackWhol
          {{kPrompt, "", "READ\rhello\r"}},
          {"got [hello]"}},
         {"keys typed while a program runs are not taken by the cursor read-back after it",
-         {{"FIRST.COM", "#!/bin/sh\necho first\nsleep 0.5\n"}, {"READ.COM", kReader},
+         {{"FIRST.COM", "#!/bin/sh\necho first\nsleep 1\n"}, {"READ.COM", kReader},
           {"RUN.BAT", "@FIRST\r\n@READ\r\n"}},
          {{kPrompt, "", "RUN\r"}, {"first", "", "hello\r"}},
          {"got [hello]"}},
