@@ -47,6 +47,8 @@ void ClearToEndOfLine();
 void MoveCursor(uint8_t column, uint8_t row);
 uint8_t CursorColumn();
 uint8_t CursorRow();
+// Columns of a screen row: 80 on the PC, the terminal's width on a host.
+uint8_t ScreenColumns();
 
 // Waits for a key and echoes nothing. An extended key gives 0, then its scan code.
 uint8_t GetKey();

@@ -32,6 +32,13 @@ void AppendCharacter(TypedLine& line, char character) {
 void DeleteLastCharacter(TypedLine& line) {
     if (line.count == 0) return;
     --line.count;
+    // A backspace stops at column 1: the character to erase of a line that wrapped
+    // ends the row above, and the cursor goes back there.
+    if (CursorColumn() == 1 && CursorRow() > 1) {
+        MoveCursor(ScreenColumns(), static_cast<uint8_t>(CursorRow() - 1));
+        ClearToEndOfLine();
+        return;
+    }
     WriteCharacter(static_cast<char>(kKeyBackspace));
     WriteCharacter(' ');
     WriteCharacter(static_cast<char>(kKeyBackspace));

@@ -80,6 +80,8 @@ uint8_t CursorColumn() { return host::Console().grid.CursorColumn(); }
 
 uint8_t CursorRow() { return host::Console().grid.CursorRow(); }
 
+uint8_t ScreenColumns() { return host::Console().grid.Columns(); }
+
 }  // namespace platform
 
 namespace host {

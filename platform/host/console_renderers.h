@@ -18,8 +18,12 @@ public:
     // What the terminal shows is unknown: it stays until the grid writes over it. The
     // grid is taken to be blank.
     void ForgetScreen();
-    // The terminal changed its size: the next flush clears it and draws every cell.
-    void ScreenResized();
+    // The terminal changed its size, the grid with it, and the terminal moved its rows
+    // down by `shift`: the next flush draws every cell the grid drew before and leaves
+    // the rest as the terminal shows it.
+    void ScreenResized(int shift);
+    // Where the terminal's cursor was left; 0 when not known.
+    uint8_t TerminalCursorRow() const { return terminalRow_; }
     // Appends what brings the terminal to the grid: scrolls, changed cells, the cursor.
     void Flush(std::string& out);
 
@@ -51,7 +55,6 @@ private:
     std::vector<uint8_t> uncertain_;    // shows something the grid never told us
     std::vector<uint8_t> mustDraw_;     // drawn at the next flush whatever drawn_ says
     uint32_t pendingScrolls_ = 0;
-    bool clearPending_ = false;
     uint8_t terminalColumn_ = 0;  // 0: not known
     uint8_t terminalRow_ = 0;
     int terminalAttribute_ = -1;  // -1: not known

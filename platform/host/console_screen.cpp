@@ -22,21 +22,29 @@ void ScreenGrid::Reset(uint8_t columns, uint8_t rows, uint8_t attribute) {
     row_ = 1;
 }
 
-void ScreenGrid::Resize(uint8_t columns, uint8_t rows) {
-    columns = std::max<uint8_t>(columns, 1);
+int ScreenGrid::ShiftKeepingCursor(uint8_t rows) const {
     rows = std::max<uint8_t>(rows, 1);
     // Rows above the cursor go first, as a terminal drops them, so the cursor's row stays.
-    uint8_t dropped = row_ > rows ? static_cast<uint8_t>(row_ - rows) : 0;
+    return row_ > rows ? rows - row_ : 0;
+}
+
+void ScreenGrid::Resize(uint8_t columns, uint8_t rows, int shift) {
+    columns = std::max<uint8_t>(columns, 1);
+    rows = std::max<uint8_t>(rows, 1);
+    shift = std::clamp(shift, 1 - row_, rows - row_);
     std::vector<Cell> resized(static_cast<size_t>(columns) * rows, Cell{kBlank, attribute_});
-    for (int row = 1; row <= std::min<int>(rows, rows_ - dropped); ++row)
+    for (int row = 1; row <= rows; ++row) {
+        int from = row - shift;
+        if (from < 1 || from > rows_) continue;
         for (int column = 1; column <= std::min(columns, columns_); ++column)
             resized[static_cast<size_t>(row - 1) * columns + (column - 1)] =
-                At(static_cast<uint8_t>(column), static_cast<uint8_t>(row + dropped));
+                At(static_cast<uint8_t>(column), static_cast<uint8_t>(from));
+    }
     cells_.swap(resized);
     columns_ = columns;
     rows_ = rows;
     column_ = std::min(column_, columns_);
-    row_ = static_cast<uint8_t>(row_ - dropped);
+    row_ = static_cast<uint8_t>(row_ + shift);
 }
 
 Cell ScreenGrid::At(uint8_t column, uint8_t row) const {

@@ -34,7 +34,12 @@ public:
     void Reset(uint8_t columns, uint8_t rows, uint8_t attribute);
     // Keeps what fits at the left, dropping rows from the top when the cursor would
     // fall off the bottom; the cursor stays on its row.
-    void Resize(uint8_t columns, uint8_t rows);
+    void Resize(uint8_t columns, uint8_t rows) { Resize(columns, rows, ShiftKeepingCursor(rows)); }
+    // Every row moves down by `shift` (up when negative), as the terminal moved them;
+    // rows coming in at the top are blank. Kept in reach of the cursor's row.
+    void Resize(uint8_t columns, uint8_t rows, int shift);
+    // The shift of a screen of `rows` that keeps the cursor on its row where it can.
+    int ShiftKeepingCursor(uint8_t rows) const;
     void SetListener(ScreenListener* listener) { listener_ = listener; }
 
     uint8_t Columns() const { return columns_; }

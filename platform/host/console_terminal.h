@@ -37,17 +37,22 @@ public:
     // The terminal changed size or was used by a child: the grid is blank, the
     // cursor at `column`, `row`.
     void RestartScreen(uint8_t columns, uint8_t rows, uint8_t column, uint8_t row);
-    // Where the terminal's cursor is, asked with ESC [ 6 n; keys typed meanwhile are
-    // kept.
+    // Where the terminal's cursor is, asked with ESC [ 6 n; not asked (false) while
+    // keys wait, and keys typed meanwhile are kept.
     bool QueryCursor(uint8_t& column, uint8_t& row);
 
 private:
     void WriteOut(const std::string& bytes);
     void TakeResize();
+    // How far the terminal moved its rows down (negative: up) in a resize to `rows`.
+    int ShiftOfResize(uint8_t rows);
     bool ReadTerminalKeys(std::deque<uint8_t>& keys, bool wait);
     bool ReadPipedKeys(std::deque<uint8_t>& keys, bool wait);
-    // Appends what standard input holds now; false at its end.
+    // Appends the next byte of standard input; false at its end.
     bool ReadAvailableInput();
+    // CR LF piped is one Enter: a line feed right after the carriage return is taken
+    // too, so a program started by the line does not read it as an empty line.
+    void TakeLineFeedOfEnter(std::deque<uint8_t>& keys);
     void DecodeInput(std::deque<uint8_t>& keys, bool inputPaused);
 
     ScreenGrid& grid_;
@@ -62,6 +67,9 @@ private:
     bool inputEnded_ = false;
 };
 
+// The next byte of standard input without taking it, where its kind allows: a file, a
+// pipe or a socket. False when none is there or it cannot be seen.
+bool PeekStandardInput(uint8_t& byte);
 // Set by SIGWINCH; taken by the backend, which resizes the grid and repaints.
 bool TakeResizeNotice();
 // The terminal's size; 80 x 25 when standard output is no terminal.

@@ -51,10 +51,16 @@ void Log(const std::string& hostPath, const std::vector<std::string>& words) {
     launchLog.push_back(line);
 }
 
-std::string CurrentHostFolder() {
+// A current directory removed on the host gives way to the drive's root, which becomes
+// the drive's current directory: a program never starts outside the drives.
+std::string StartFolder() {
     Text255 current = platform::CurrentDirectory(0);
     host::HostFolder folder = host::ResolveFolder(current.View());
-    return folder.error == 0 ? folder.folder : std::string();
+    if (folder.error == 0) return folder.folder;
+    host::Drive* drive = host::CurrentDrive();
+    if (drive == nullptr) return std::string();
+    drive->directory.clear();
+    return drive->root;
 }
 
 // In the child: signals as a new program expects them, then the program itself.
@@ -65,7 +71,7 @@ std::string CurrentHostFolder() {
     sigset_t none;
     sigemptyset(&none);
     ::sigprocmask(SIG_SETMASK, &none, nullptr);
-    if (!folder.empty() && ::chdir(folder.c_str()) != 0) _exit(127);
+    if (::chdir(folder.c_str()) != 0) _exit(127);
     ::execve(argv[0], argv.data(), environ);
     _exit(127);
 }
@@ -101,7 +107,7 @@ void ExecuteProgram(TextView path, TextView tail) {
     argv.push_back(hostPath.data());
     for (std::string& word : words) argv.push_back(word.data());
     argv.push_back(nullptr);
-    std::string folder = CurrentHostFolder();
+    std::string folder = StartFolder();
 
     std::fflush(nullptr);
     // The child sees every byte written so far.

@@ -41,15 +41,32 @@ void AnsiRenderer::ForgetScreen() {
     uncertain_.assign(cells, 1);
     mustDraw_.assign(cells, 0);
     pendingScrolls_ = 0;
-    clearPending_ = false;
     terminalColumn_ = 0;
     terminalRow_ = 0;
     terminalAttribute_ = -1;
 }
 
-void AnsiRenderer::ScreenResized() {
+void AnsiRenderer::ScreenResized(int shift) {
+    std::vector<uint8_t> wasUncertain;
+    wasUncertain.swap(uncertain_);
+    uint8_t oldColumns = columns_;
+    uint8_t oldRows = rows_;
     MatchGridSize();
-    clearPending_ = true;
+    for (int row = 1; row <= rows_; ++row) {
+        int from = row - shift;
+        for (int column = 1; column <= columns_; ++column) {
+            // Rows that come in from above were never drawn here; a wider row goes on
+            // as its last column was.
+            bool foreign = true;
+            if (from >= 1 && from <= oldRows && oldColumns > 0)
+                foreign = wasUncertain[static_cast<size_t>(from - 1) * oldColumns + (std::min(column, int(oldColumns)) - 1)];
+            if (!foreign) continue;
+            size_t index = Index(static_cast<uint8_t>(column), static_cast<uint8_t>(row));
+            uncertain_[index] = 1;
+            mustDraw_[index] = 0;
+            drawn_[index] = grid_.At(static_cast<uint8_t>(column), static_cast<uint8_t>(row));
+        }
+    }
 }
 
 void AnsiRenderer::MatchGridSize() {
@@ -59,7 +76,6 @@ void AnsiRenderer::MatchGridSize() {
     drawn_.assign(cells, kUnknownCell);
     uncertain_.assign(cells, 0);
     mustDraw_.assign(cells, 1);
-    pendingScrolls_ = 0;
     terminalColumn_ = 0;
     terminalRow_ = 0;
 }
@@ -95,12 +111,7 @@ bool AnsiRenderer::NeedsDrawing(uint8_t column, uint8_t row) const {
 }
 
 void AnsiRenderer::Flush(std::string& out) {
-    if (columns_ != grid_.Columns() || rows_ != grid_.Rows()) ScreenResized();
-    if (clearPending_) {
-        out += "\x1b[0m\x1b[2J";
-        terminalAttribute_ = -1;
-        clearPending_ = false;
-    }
+    if (columns_ != grid_.Columns() || rows_ != grid_.Rows()) ScreenResized(0);
     EmitScrolls(out);
     for (int row = 1; row <= rows_; ++row) FlushRow(static_cast<uint8_t>(row), out);
     if (terminalColumn_ != grid_.CursorColumn() || terminalRow_ != grid_.CursorRow())

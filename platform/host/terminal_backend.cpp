@@ -21,6 +21,10 @@ constexpr auto kFlushInterval = std::chrono::milliseconds(30);
 constexpr size_t kPlainFlushBytes = 16384;
 // An Esc with nothing after it for this long is the Esc key.
 constexpr int kEscapeWaitMilliseconds = 50;
+// A line feed this soon after a carriage return belongs to the same Enter.
+constexpr int kLineFeedWaitMilliseconds = 50;
+constexpr uint8_t kCarriageReturn = 13;
+constexpr uint8_t kLineFeed = 10;
 constexpr int kCursorReplyMilliseconds = 200;
 constexpr uint8_t kDefaultColumns = 80;
 constexpr uint8_t kDefaultRows = 25;
@@ -29,6 +33,12 @@ constexpr uint8_t kDefaultRows = 25;
 bool WaitForInput(int milliseconds) {
     pollfd input = {STDIN_FILENO, POLLIN, 0};
     return ::poll(&input, 1, milliseconds) > 0;
+}
+
+// Bytes typed and not read yet on the terminal `descriptor`.
+bool KeysWaiting(int descriptor) {
+    int count = 0;
+    return ::ioctl(descriptor, FIONREAD, &count) == 0 && count > 0;
 }
 
 uint8_t ClampToByte(unsigned value, uint8_t fallback) {
@@ -64,7 +74,8 @@ bool FindCursorReply(const std::vector<uint8_t>& bytes, size_t& start, size_t& l
     return false;
 }
 
-// Waits for the reply on `descriptor` and takes it out of `bytes`.
+// Waits for the reply on `descriptor` and takes it out of `bytes`. Reads one byte at a
+// time, so nothing typed after the reply is taken.
 bool ReadCursorReply(int descriptor, std::vector<uint8_t>& bytes, uint8_t& column, uint8_t& row) {
     auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kCursorReplyMilliseconds);
     for (;;) {
@@ -83,10 +94,9 @@ bool ReadCursorReply(int descriptor, std::vector<uint8_t>& bytes, uint8_t& colum
         if (left.count() <= 0) return false;
         pollfd input = {descriptor, POLLIN, 0};
         if (::poll(&input, 1, static_cast<int>(left.count())) <= 0) continue;
-        uint8_t buffer[64];
-        ssize_t count = ::read(descriptor, buffer, sizeof buffer);
-        if (count <= 0) return false;
-        bytes.insert(bytes.end(), buffer, buffer + count);
+        uint8_t byte = 0;
+        if (::read(descriptor, &byte, 1) != 1) return false;
+        bytes.push_back(byte);
     }
 }
 
@@ -102,8 +112,8 @@ bool QueryCursorThroughControllingTerminal(uint8_t& column, uint8_t& row) {
         quiet.c_cc[VMIN] = 1;
         quiet.c_cc[VTIME] = 0;
         std::vector<uint8_t> bytes;
-        answered = ::tcsetattr(descriptor, TCSANOW, &quiet) == 0 && ::write(descriptor, "\x1b[6n", 4) == 4 &&
-                   ReadCursorReply(descriptor, bytes, column, row);
+        answered = !KeysWaiting(descriptor) && ::tcsetattr(descriptor, TCSANOW, &quiet) == 0 &&
+                   ::write(descriptor, "\x1b[6n", 4) == 4 && ReadCursorReply(descriptor, bytes, column, row);
         ::tcsetattr(descriptor, TCSANOW, &found);
     }
     ::close(descriptor);
@@ -138,9 +148,8 @@ void TerminalBackend::AfterOutput() {
     auto now = std::chrono::steady_clock::now();
     bool plainRowsWaiting = plain_ && plain_->PendingBytes() >= kPlainFlushBytes;
     if (now - lastFlush_ < kFlushInterval && !plainRowsWaiting) return;
+    // No key is read here: what is typed meanwhile may be for the next program.
     Flush();
-    // In raw mode Ctrl+C is a byte: look for it while the program is busy writing.
-    if (setup_.keysFromTerminal) ReadTerminalKeys(Console().keys, false);
 }
 
 void TerminalBackend::Flush() {
@@ -174,8 +183,19 @@ void TerminalBackend::TakeResize() {
     uint8_t rows = 0;
     TerminalSize(columns, rows);
     if (columns == grid_.Columns() && rows == grid_.Rows()) return;
-    grid_.Resize(columns, rows);
-    ansi_->ScreenResized();
+    int shift = ShiftOfResize(rows);
+    grid_.Resize(columns, rows, shift);
+    ansi_->ScreenResized(shift);
+}
+
+int TerminalBackend::ShiftOfResize(uint8_t rows) {
+    // A terminal may move its rows as it resizes (pulling back lines it had scrolled
+    // away, rewrapping): where its cursor went tells by how much.
+    uint8_t lastRow = ansi_->TerminalCursorRow();
+    uint8_t column = 0;
+    uint8_t row = 0;
+    if (lastRow != 0 && QueryCursor(column, row)) return row - lastRow;
+    return grid_.ShiftKeepingCursor(rows);
 }
 
 void TerminalBackend::WriteOut(const std::string& bytes) {
@@ -206,7 +226,11 @@ bool TerminalBackend::ReadTerminalKeys(std::deque<uint8_t>& keys, bool wait) {
         DecodeInput(keys, inputEnded_);
         if (!keys.empty() || BreakMarked()) return true;
         if (inputEnded_) return false;
-        if (!wait) return true;
+        if (!wait) {
+            // The rest of a sequence that is already there.
+            if (!input_.empty() && WaitForInput(0)) continue;
+            return true;
+        }
         Flush();
         if (!input_.empty()) {
             // A sequence was cut off: give the rest a moment to arrive.
@@ -243,16 +267,24 @@ bool TerminalBackend::ReadPipedKeys(std::deque<uint8_t>& keys, bool wait) {
             return false;
         }
         pipedKeys_.Decode(&byte, 1, keys);
+        if (byte == kCarriageReturn) TakeLineFeedOfEnter(keys);
         if (!keys.empty()) return true;
     }
 }
 
+void TerminalBackend::TakeLineFeedOfEnter(std::deque<uint8_t>& keys) {
+    uint8_t next = 0;
+    if (!WaitForInput(kLineFeedWaitMilliseconds) || !PeekStandardInput(next) || next != kLineFeed) return;
+    if (::read(STDIN_FILENO, &next, 1) == 1) pipedKeys_.Decode(&next, 1, keys);
+}
+
 bool TerminalBackend::ReadAvailableInput() {
-    uint8_t buffer[256];
-    ssize_t count = ::read(STDIN_FILENO, buffer, sizeof buffer);
+    // One byte: the interpreter reads no further than the key it takes.
+    uint8_t byte = 0;
+    ssize_t count = ::read(STDIN_FILENO, &byte, 1);
     if (count < 0) return errno == EINTR || errno == EAGAIN;
     if (count == 0) return false;
-    input_.insert(input_.end(), buffer, buffer + count);
+    input_.push_back(byte);
     return true;
 }
 
@@ -271,6 +303,8 @@ void TerminalBackend::DiscardTypeAhead() {
 bool TerminalBackend::QueryCursor(uint8_t& column, uint8_t& row) {
     if (!setup_.ansiOutput) return false;
     if (!setup_.keysFromTerminal) return QueryCursorThroughControllingTerminal(column, row);
+    // The reply would come after keys typed ahead, which must stay for whoever reads next.
+    if (KeysWaiting(STDIN_FILENO)) return false;
     WriteOut("\x1b[6n");
     // Keys typed before the reply stay in the input.
     return ReadCursorReply(STDIN_FILENO, input_, column, row);

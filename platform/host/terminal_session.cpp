@@ -37,9 +37,16 @@ bool ColoursWanted() {
 void EnterRawMode() {
     if (!terminal.haveFoundMode) return;
     termios raw = terminal.foundMode;
-    // Ctrl+C, Ctrl+Z, Ctrl+S and Ctrl+Q arrive as keys; nothing is echoed.
-    raw.c_lflag &= static_cast<tcflag_t>(~(ECHO | ICANON | ISIG | IEXTEN));
-    raw.c_iflag &= static_cast<tcflag_t>(~(IXON | ICRNL | INLCR | IGNCR | ISTRIP | BRKINT));
+    // Ctrl+Z, Ctrl+S, Ctrl+Q and Ctrl+\ arrive as keys; nothing is echoed. Ctrl+C stays
+    // the interrupt, so it is seen without reading keys that may be a program's. A
+    // carriage return turns into a line feed as in the mode found, so that keys typed
+    // ahead for a program read as lines there.
+    raw.c_lflag &= static_cast<tcflag_t>(~(ECHO | ICANON | IEXTEN));
+    raw.c_lflag |= ISIG;
+    raw.c_cc[VINTR] = 3;
+    raw.c_cc[VQUIT] = _POSIX_VDISABLE;
+    raw.c_cc[VSUSP] = _POSIX_VDISABLE;
+    raw.c_iflag &= static_cast<tcflag_t>(~(IXON | INLCR | IGNCR | ISTRIP | BRKINT));
     raw.c_cc[VMIN] = 1;
     raw.c_cc[VTIME] = 0;
     if (::tcsetattr(STDIN_FILENO, TCSANOW, &raw) == 0) terminal.rawMode = 1;
@@ -146,6 +153,8 @@ void ReclaimTerminalAfterChild() {
     if (!terminal.taken) return;
     EnterRawMode();
     if (!terminal.setup.ansiOutput) return;
+    // The program may have hidden the cursor or left a colour set.
+    ResetColoursAndCursor();
     uint8_t columns = 0;
     uint8_t rows = 0;
     TerminalSize(columns, rows);

@@ -139,14 +139,28 @@ TEST_F(AnsiRendererTest, ManyScrollsBetweenFlushesCostAtMostAScreen) {
     EXPECT_EQ(Flush(), "");
 }
 
-TEST_F(AnsiRendererTest, AResizeClearsAndRedrawsEverything) {
-    Write("kept");
-    Flush();
-    grid_.Resize(40, 10);
-    renderer_->ScreenResized();
-    std::string out = Flush();
-    EXPECT_EQ(out.rfind("\x1b[0m\x1b[2J", 0), 0u);
-    EXPECT_NE(out.find("kept"), std::string::npos);
+// Rows the grid never drew (a program's output, what was there at the start) are the
+// terminal's: a resize redraws only the grid's own rows, where the terminal moved them.
+TEST_F(AnsiRendererTest, AResizeRedrawsTheGridsRowsAndLeavesTheTerminalsOwn) {
+    struct Case {
+        int shift;
+        std::string keptRow;  // where the grid's row is drawn again
+    };
+    const Case cases[] = {{0, "\x1b[3;1H"}, {2, "\x1b[5;1H"}, {-2, "\x1b[1;1H"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shift);
+        Start(true);
+        grid_.MoveTo(1, 3);
+        Write("kept");
+        Flush();
+        grid_.Resize(40, 10, c.shift);
+        renderer_->ScreenResized(c.shift);
+        std::string out = Flush();
+        EXPECT_EQ(out.find("\x1b[2J"), std::string::npos) << "nothing is cleared";
+        EXPECT_NE(out.find(c.keptRow + "kept"), std::string::npos) << out;
+        EXPECT_EQ(out.find(";1H", out.find("kept")), std::string::npos) << "no other row is drawn: " << ::testing::PrintToString(out);
+        EXPECT_EQ(Flush(), "");
+    }
 }
 
 // A terminal that shrinks keeps the rows around its cursor: the line being typed stays

@@ -52,6 +52,45 @@ TEST_F(LineEditorTest, DeletingErasesOnScreenInTheTypingColour) {
     EXPECT_EQ(Attribute(6, 1), 2) << "the erased cells are blanks of the typing colour";
 }
 
+// What stays on screen is the line that is returned, also where it wrapped onto the
+// rows below the prompt: a deletion at column 1 goes back to the row above.
+TEST_F(LineEditorTest, DeletingAcrossAWrapKeepsTheScreenEqualToTheLine) {
+    struct Case {
+        uint8_t columns;
+        uint8_t startRow;
+        std::string keys;
+        std::string line;
+    };
+    const std::string x76(76, 'x');
+    const Case cases[] = {
+        {80, 1, x76 + "yyyyyyyyyy" + std::string(11, '\b') + "z\r", std::string(75, 'x') + "z"},
+        {80, 1, x76 + "\b" + "ab\r", std::string(75, 'x') + "ab"},
+        {80, 1, x76 + "y\x1b" "ok\r", "ok"},
+        {80, 1, x76 + "yy\x13\x13\x13\r", std::string(75, 'x')},
+        {80, 25, x76 + "yyy" + std::string(4, '\b') + "\r", std::string(75, 'x')},
+        {40, 1, std::string(126, 'w') + "\x01" "ok\r", "ok"},
+        {40, 1, std::string(126, 'w') + std::string(50, '\b') + "\r", std::string(76, 'w')},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys.size());
+        host::StartMemoryConsole(c.columns, 25);
+        platform::MoveCursor(1, c.startRow);
+        Write("C:\\>");
+        std::string prompt = "C:\\>";
+        EXPECT_EQ(ReadWith(c.keys), c.line);
+        std::string shown = prompt + c.line;
+        uint8_t rows = static_cast<uint8_t>((shown.size() + c.columns) / c.columns);
+        // Where the line ends after its Enter: the row below its last one.
+        uint8_t first = static_cast<uint8_t>(platform::CursorRow() - rows);
+        for (uint8_t row = 0; row < rows; ++row)
+            EXPECT_EQ(host::RowText(static_cast<uint8_t>(first + row)),
+                      shown.substr(static_cast<size_t>(row) * c.columns, c.columns))
+                << "row " << int(row);
+        for (uint8_t row = static_cast<uint8_t>(first + rows); row <= 25; ++row)
+            EXPECT_EQ(host::RowText(row), "") << "row " << int(row);
+    }
+}
+
 TEST_F(LineEditorTest, AcceptsAtMost126Characters) {
     EXPECT_EQ(ReadWith(std::string(130, 'x') + "\r"), std::string(126, 'x'));
     EXPECT_EQ(ReadWith(std::string(126, 'x') + "\by\r"), std::string(125, 'x') + "y");

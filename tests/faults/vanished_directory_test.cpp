@@ -21,6 +21,9 @@ protected:
         AddDrive('D');
         WriteHostFile("KEEP.TXT", "k");
         MakeHostDirectory("SUB");
+        // Writes the folder it was started in.
+        WriteHostFile("PWD.COM", "#!/bin/sh\npwd > '" + HostPath("STARTED.TXT") + "'\n");
+        ASSERT_EQ(chmod(HostPath("PWD.COM").c_str(), 0755), 0);
     }
     // C:\WORK made current, then removed behind the interpreter's back.
     void EnterVanishingDirectory() {
@@ -45,6 +48,8 @@ TEST_F(VanishedDirectoryTest, EveryCommandAnswersAndTheInterpreterGoesOn) {
         {"COPY CON X.TXT", Message(24), "C:\\WORK"},
         {"DEL *.TXT", "", "C:\\WORK"},
         {"TRELCMDI", Message(32), "C:\\WORK"},
+        // A program starts in the drive's root, which becomes the current directory.
+        {"\\PWD", "", "C:\\"},
         {"COPY A.TXT D:", "", "C:\\WORK"},
         {"COPY \\KEEP.TXT D:\\", "     KEEP.TXT", "C:\\WORK"},
         {"COPY \\KEEP.TXT .", Message(10), "C:\\WORK"},
@@ -66,6 +71,7 @@ TEST_F(VanishedDirectoryTest, EveryCommandAnswersAndTheInterpreterGoesOn) {
         }
         EXPECT_EQ(Text(platform::CurrentDirectory(0)), test.directory);
     }
+    EXPECT_EQ(ReadHostFile("STARTED.TXT"), DrivePath('C') + "\n");
     EXPECT_TRUE(HostFileExists("KEEP.TXT", 'D'));
     EXPECT_TRUE(HostFileExists("NEW.TXT"));
     EXPECT_TRUE(HostFileExists("SUB/KEEP.TXT"));

@@ -125,6 +125,12 @@ std::string PaneRowText(const std::vector<PaneCell>& row) {
     return text;
 }
 
+std::string LastNonEmptyRow(const std::vector<std::string>& rows) {
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
+        if (row->find_first_not_of(' ') != std::string::npos) return *row;
+    return "";
+}
+
 TmuxSession::TmuxSession() {
     static int sessions = 0;
     std::string unique = std::to_string(getpid()) + "-" + std::to_string(++sessions);
@@ -173,6 +179,14 @@ bool TmuxSession::WaitUntil(const std::function<bool(const std::vector<std::stri
         if (std::chrono::steady_clock::now() >= deadline) return false;
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
+}
+
+void TmuxSession::Resize(int columns, int rows) {
+    Run({"resize-window", "-t", kSessionName, "-x", std::to_string(columns), "-y", std::to_string(rows)});
+}
+
+bool TmuxSession::CursorVisible() {
+    return Run({"display-message", "-p", "-t", kSessionName, "#{cursor_flag}"}) == "1\n";
 }
 
 int TmuxSession::ExitStatus() {

@@ -25,6 +25,8 @@ using PaneRows = std::vector<std::vector<PaneCell>>;
 PaneRows ParseColouredCapture(const std::string& captured);
 // A row's text, trailing blanks removed.
 std::string PaneRowText(const std::vector<PaneCell>& row);
+// The last row of captured text that holds more than blanks; "" for none.
+std::string LastNonEmptyRow(const std::vector<std::string>& rows);
 
 class TmuxSession {
 public:
@@ -45,6 +47,10 @@ public:
     // Polls the captured text until `ready` holds for it; false on timeout.
     bool WaitUntil(const std::function<bool(const std::vector<std::string>& rows)>& ready,
                    std::chrono::milliseconds timeout = std::chrono::seconds(10));
+    // The terminal takes a new size, as when its window is resized.
+    void Resize(int columns, int rows);
+    // Whether the terminal shows its cursor.
+    bool CursorVisible();
     // The program's exit status once the pane is dead, -1 while it runs.
     int ExitStatus();
 

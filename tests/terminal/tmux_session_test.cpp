@@ -53,17 +53,11 @@ std::string GridRowText(uint8_t row) {
     return text;
 }
 
-std::string LastNonEmpty(const std::vector<std::string>& rows) {
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row)
-        if (row->find_first_not_of(' ') != std::string::npos) return *row;
-    return "";
-}
-
 // The typed line stands on a row, and the prompt has come back below it.
 bool Answered(const std::vector<std::string>& rows, const std::string& line) {
     bool typed = false;
     for (size_t i = 0; i + 1 < rows.size(); ++i) typed = typed || rows[i] == kPrompt + line;
-    return typed && LastNonEmpty(rows) == kPrompt;
+    return typed && LastNonEmptyRow(rows) == kPrompt;
 }
 
 class TerminalSessionTest : public DriveFixture {
@@ -95,7 +89,7 @@ TEST_F(TerminalSessionTest, ThePaneShowsWhatTheGridHolds) {
     ASSERT_TRUE(tmux.Start({"env", "-u", "NO_COLOR", "TREL_DRIVES=C=" + terminalDrive_ + kDriveOptions,
                             BinaryDirectory() + "/trelcmdi"},
                            terminalDrive_, kColumns, kRows));
-    ASSERT_TRUE(tmux.WaitUntil([](const std::vector<std::string>& rows) { return LastNonEmpty(rows) == kPrompt; }))
+    ASSERT_TRUE(tmux.WaitUntil([](const std::vector<std::string>& rows) { return LastNonEmptyRow(rows) == kPrompt; }))
         << tmux.Capture();
     for (const std::string& line : kSession) {
         tmux.Type(line);
