@@ -20,10 +20,11 @@ struct HostFolder {
 };
 
 struct HostTarget {
-    uint16_t error = 0;        // 0, 3 path not found (a missing drive included)
+    uint16_t error = 0;        // 0, 3 path not found (a missing drive, a name cut to no DOS name)
     Drive* drive = nullptr;
     std::string folder;        // host folder holding the last name
-    std::string name;          // the last name, upper-cased; empty after a final "\"
+    std::string name;          // the last name as DOS sees it (LookUpTypedName), upper-cased;
+                               // empty after a final "\"
     Device device = Device::kNone;
     bool exists = false;       // an entry called `name` is in the folder
     HostEntry entry;           // that entry
@@ -33,7 +34,7 @@ struct HostTarget {
 
 // The whole path as a folder (".." above the root is path not found).
 HostFolder ResolveFolder(TextView path);
-// The folder part as ResolveFolder, then the last name looked up in it as given.
+// The folder part as ResolveFolder, then the last name looked up in it as typed.
 HostTarget ResolveTarget(TextView path);
 // The DOS name of the host entry `hostName` of `folder`, for the start directory.
 bool DosNameOf(const std::string& folder, const std::string& hostName, std::string& dosName);
