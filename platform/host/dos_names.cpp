@@ -134,7 +134,7 @@ void Forget(FolderNames& table, std::map<std::string, Naming>::iterator named) {
     const std::string& hostName = named->first;
     table.hostByDos.erase(named->second.dosName);
     if (named->second.aliasNumber != 0) {
-        uint32_t& from = table.freeAliasFrom[StemKey(StemOf(hostName))];
+        uint32_t& from = table.freeAliasFrom.emplace(StemKey(StemOf(hostName)), 1).first->second;
         from = std::min<uint32_t>(from, named->second.aliasNumber);
     }
     auto twins = table.longHostByUpper.equal_range(UpperCopy(hostName));
@@ -217,6 +217,15 @@ bool FindEntry(const std::string& folder, FindName findName, HostEntry& entry) {
     return false;
 }
 
+// The entry of `folder` called `dosName` (any case).
+bool FindHostEntry(const std::string& folder, const std::string& dosName, HostEntry& entry) {
+    std::string upper = UpperCopy(dosName);
+    return FindEntry(folder, [&upper](FolderNames& table) -> const std::string* {
+        auto found = table.hostByDos.find(upper);
+        return found == table.hostByDos.end() ? nullptr : &found->second;
+    }, entry);
+}
+
 // The name DOS keeps of a longer one: 8 characters before the first dot, 3 after it.
 std::string CutToShortName(const std::string& upper) {
     platform::FileNameParts parts = platform::SplitFileName(ViewOf(upper));
@@ -258,14 +267,6 @@ bool ListHostFolder(const std::string& folder, std::vector<HostEntry>& entries) 
     return true;
 }
 
-bool FindHostEntry(const std::string& folder, const std::string& dosName, HostEntry& entry) {
-    std::string upper = UpperCopy(dosName);
-    return FindEntry(folder, [&upper](FolderNames& table) -> const std::string* {
-        auto found = table.hostByDos.find(upper);
-        return found == table.hostByDos.end() ? nullptr : &found->second;
-    }, entry);
-}
-
 TypedName LookUpTypedName(const std::string& folder, const std::string& typed) {
     TypedName result;
     std::string upper = UpperCopy(typed);
@@ -275,8 +276,9 @@ TypedName LookUpTypedName(const std::string& folder, const std::string& typed) {
         return result;
     }
     result.exists = FindEntry(folder, [&upper](FolderNames& table) -> const std::string* {
-        auto found = table.longHostByUpper.find(upper);
-        return found == table.longHostByUpper.end() ? nullptr : &found->second;
+        // The first of case twins: lower_bound, as find may give any of them.
+        auto found = table.longHostByUpper.lower_bound(upper);
+        return found == table.longHostByUpper.end() || found->first != upper ? nullptr : &found->second;
     }, result.entry);
     if (result.exists) {
         result.dosName = result.entry.dosName;

@@ -19,8 +19,6 @@ struct HostEntry {
 // Files and folders of `folder` (no "." and ".."), sorted by host name, with their DOS
 // names and status. False when the folder cannot be read.
 bool ListHostFolder(const std::string& folder, std::vector<HostEntry>& entries);
-// The entry of `folder` called `dosName` (any case); `info` is filled.
-bool FindHostEntry(const std::string& folder, const std::string& dosName, HostEntry& entry);
 
 // A typed name component as DOS sees it in a folder.
 struct TypedName {
@@ -31,7 +29,7 @@ struct TypedName {
 };
 // A component longer than 8.3 without "*" or "?" is the entry of exactly that long host
 // name (any case) when there is one, else it is cut to 8.3 as DOS cuts it. Any other
-// component is looked up as FindHostEntry does.
+// component is the entry of that DOS name (any case).
 TypedName LookUpTypedName(const std::string& folder, const std::string& typed);
 
 // This layer added or removed the entry `hostName` of `folder`, right after a lookup in
