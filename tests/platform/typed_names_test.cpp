@@ -96,8 +96,8 @@ TEST_F(TypedNamesTest, ErasingReadsNoFolderAgain) {
         ASSERT_TRUE(platform::EraseFile(View(names.substr(start, end - start))).Succeeded());
         start = end + 1;
     }
-    // The first lookup after the listing may read once, while its time is fresh.
-    EXPECT_LE(host::TakeFolderReadCount(), 1u);
+    // Each erasure keeps the names the listing read: no folder is read again.
+    EXPECT_EQ(host::TakeFolderReadCount(), 0u);
     EXPECT_EQ(SearchNames("*.*", 0), "");
 }
 
