@@ -58,6 +58,12 @@ bool IsDeviceName(TextView name) {
            NameEqualsIgnoringCase(base.Slice(0, 3), "LPT");
 }
 
+bool IsLongerThanShortName(TextView name) {
+    int16_t dot = name.Find('.');
+    if (dot < 0) return name.Length() > kNameWidth;
+    return dot > kNameWidth || name.Length() - dot - 1 > kExtensionWidth;
+}
+
 AliasStem MakeAliasStem(const char* hostName, uint16_t length) {
     uint16_t start = 0;
     while (start < length && hostName[start] == '.') ++start;

@@ -18,6 +18,9 @@ bool IsNameCharacter(char character);
 bool IsValidShortName(TextView name);
 // NUL, CON, AUX, PRN, COM1-COM9, LPT1-LPT9, whatever extension follows, any case.
 bool IsDeviceName(TextView name);
+// More than 8 characters before the first dot, or more than 3 after it: a name DOS
+// would cut.
+bool IsLongerThanShortName(TextView name);
 
 // The parts an alias is made of: name and extension upper-cased, refused characters
 // turned into "_", leading dots dropped, the extension being what follows the last dot.

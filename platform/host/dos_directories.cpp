@@ -81,7 +81,7 @@ IOResult MakeDirectory(TextView path) {
     struct stat info;
     if (::stat(hostPath.c_str(), &info) == 0 && (info.st_mode & S_IRWXU) != S_IRWXU)
         (void)::chmod(hostPath.c_str(), (info.st_mode & 07777) | S_IRWXU);
-    host::FolderChanged(target.folder);
+    host::EntryAdded(target.folder, target.name);
     return IOResult{kNoError};
 }
 
@@ -91,7 +91,7 @@ IOResult RemoveDirectory(TextView path) {
     std::string hostPath = target.HostPath();
     if (IsCurrentDirectoryOfAnyDrive(hostPath)) return host::RecordIOResult(kCurrentDirectoryRemoval);
     if (::rmdir(hostPath.c_str()) != 0) return host::RecordIOResult(kAccessDenied);
-    host::FolderChanged(target.folder);
+    host::EntryRemoved(target.folder, target.entry.hostName);
     return IOResult{kNoError};
 }
 

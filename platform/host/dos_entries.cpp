@@ -17,7 +17,7 @@ IOResult EraseFile(TextView name) {
     if (target.IsFolder() || host::IsReadOnly(target.entry.info)) return host::RecordIOResult(kAccessDenied);
     std::string hostPath = target.HostPath();
     if (::unlink(hostPath.c_str()) != 0) return host::RecordIOResult(kAccessDenied);
-    host::FolderChanged(target.folder);
+    host::EntryRemoved(target.folder, target.entry.hostName);
     if (target.entry.info.st_nlink <= 1) host::NoteUsedBytes(*target.drive, -static_cast<int64_t>(target.entry.info.st_size));
     return IOResult{kNoError};
 }

@@ -73,7 +73,7 @@ IOResult CreateNewHostFile(FileHandle& file, host::HostTarget& target) {
     int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (descriptor < 0) return host::RecordIOResult(kAccessDenied);
     KeepOwnerAccess(descriptor);
-    host::FolderChanged(target.folder);
+    host::EntryAdded(target.folder, target.name);
     host::OpenFile open;
     open.kind = host::FileKind::kHostFile;
     open.descriptor = descriptor;

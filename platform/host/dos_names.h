@@ -1,6 +1,6 @@
 // The DOS names of host folder entries: valid 8.3 names upper-cased, every other name
 // under a stable "~N" alias. An alias keeps its number while the program runs; the same
-// folder contents give the same aliases at every start.
+// folder contents give the same aliases at every start. Typed names reach entries here.
 #pragma once
 
 #include <sys/stat.h>
@@ -19,10 +19,24 @@ struct HostEntry {
 // Files and folders of `folder` (no "." and ".."), sorted by host name, with their DOS
 // names and status. False when the folder cannot be read.
 bool ListHostFolder(const std::string& folder, std::vector<HostEntry>& entries);
-// The entry of `folder` called `dosName` (any case); `info` is filled.
-bool FindHostEntry(const std::string& folder, const std::string& dosName, HostEntry& entry);
-// After this layer changed a folder, or a program ran: read it again next time.
-void FolderChanged(const std::string& folder);
+
+// A typed name component as DOS sees it in a folder.
+struct TypedName {
+    bool valid = true;    // false: longer than 8.3 and cut to no valid DOS name
+    std::string dosName;  // upper case: the entry's name, or the typed one cut to 8.3
+    bool exists = false;
+    HostEntry entry;      // when it exists
+};
+// A component longer than 8.3 without "*" or "?" is the entry of exactly that long host
+// name (any case) when there is one, else it is cut to 8.3 as DOS cuts it. Any other
+// component is the entry of that DOS name (any case).
+TypedName LookUpTypedName(const std::string& folder, const std::string& typed);
+
+// This layer added or removed the entry `hostName` of `folder`, right after a lookup in
+// that folder: the names are kept without reading the folder again.
+void EntryAdded(const std::string& folder, const std::string& hostName);
+void EntryRemoved(const std::string& folder, const std::string& hostName);
+// A program ran: every folder is read again next time.
 void AllFoldersChanged();
 void ForgetDosNames();
 

@@ -24,11 +24,11 @@ bool WalkFolders(HostFolder& result, TextView below) {
         std::string component = text.substr(start, end - start);
         start = end + 1;
         if (component.empty()) continue;
-        HostEntry entry;
-        if (!FindHostEntry(result.folder, component, entry) || !S_ISDIR(entry.info.st_mode)) return false;
-        result.folder += "/" + entry.hostName;
+        TypedName typed = LookUpTypedName(result.folder, component);
+        if (!typed.exists || !S_ISDIR(typed.entry.info.st_mode)) return false;
+        result.folder += "/" + typed.entry.hostName;
         if (!result.dosPath.empty()) result.dosPath += "\\";
-        result.dosPath += entry.dosName;
+        result.dosPath += typed.entry.dosName;
     }
     return true;
 }
@@ -102,8 +102,12 @@ HostTarget ResolveTarget(TextView path) {
         return target;
     }
     target.device = DeviceOf(name);
-    if (target.device == Device::kNone && !target.name.empty())
-        target.exists = FindHostEntry(target.folder, target.name, target.entry);
+    if (target.device != Device::kNone || target.name.empty()) return target;
+    TypedName typed = LookUpTypedName(target.folder, target.name);
+    if (!typed.valid) target.error = 3;
+    target.name = typed.dosName;
+    target.exists = typed.exists;
+    target.entry = typed.entry;
     return target;
 }
 

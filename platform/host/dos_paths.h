@@ -21,10 +21,11 @@ struct HostFolder {
 };
 
 struct HostTarget {
-    uint16_t error = 0;        // 0, 3 path not found (a missing drive included)
+    uint16_t error = 0;        // 0, 3 path not found (a missing drive, a name cut to no DOS name)
     Drive* drive = nullptr;
     std::string folder;        // host folder holding the last name
-    std::string name;          // the last name, upper-cased; empty after a final "\"
+    std::string name;          // the last name as DOS sees it (LookUpTypedName), upper-cased;
+                               // empty after a final "\"
     Device device = Device::kNone;
     bool exists = false;       // an entry called `name` is in the folder
     HostEntry entry;           // that entry
@@ -36,7 +37,7 @@ struct HostTarget {
 // The whole path as a folder. Path not found: ".." above the root, a path longer than
 // a DOS name or a folder deeper than a DOS directory; nothing is ever cut to fit.
 HostFolder ResolveFolder(TextView path);
-// The folder part as ResolveFolder, then the last name looked up in it as given; path
+// The folder part as ResolveFolder, then the last name looked up in it as typed; path
 // not found when the whole name, expanded, is longer than a DOS name.
 HostTarget ResolveTarget(TextView path);
 // The DOS name of the host entry `hostName` of `folder`, for the start directory.

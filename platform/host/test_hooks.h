@@ -48,5 +48,7 @@ void ResetHeap(uint32_t capacity);
 // Programs started by ExecuteProgram since the last call: "path|arg1|arg2" each, for
 // tests that check what would have run; the programs still run.
 std::string TakeLaunchLog();
+// Host folders read whole since the last call, by listings and by name lookups.
+uint32_t TakeFolderReadCount();
 
 }  // namespace host

@@ -98,6 +98,9 @@ const ResolutionCase kResolutionCases[] = {
     {"directory named like a program", {}, {}, {"PROG.COM/X"}, "PROG", "", false, 32, ""},
     {"leading space", {"PROG.COM"}, {}, {}, " prog", "", false, 32, ""},
     {"only the named directory is searched", {"PROG.COM"}, {}, {}, "C:\\TOOLS\\PROG", "", false, 32, ""},
+    {"long name typed whole", {"abcdefghij.exe", "ABCDEFGH.EXE"}, {}, {}, "abcdefghij.exe", "abcdefghij.exe",
+     false, 0, ""},
+    {"long name cut when no entry has it", {"ABCDEFGH.EXE"}, {}, {}, "abcdefghij.exe", "ABCDEFGH.EXE", false, 0, ""},
     {"named directory before the current one", {"PROG.EXE", "TOOLS/PROG.COM"}, {}, {}, "C:\\TOOLS\\PROG",
      "PROG.COM", false, 0, ""},
     // Cut to 67 characters, the directory would end in ...\ABCDEFG6\A.

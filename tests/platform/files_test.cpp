@@ -51,7 +51,7 @@ TEST_F(FilesTest, OpeningRefusesWhatDosRefuses) {
         {"SUB", 5, 5, 5},
         {"LOCKED.TXT", 5, 0, 5},
         {"BAD+NAME.TXT", 2, 2, 3},
-        {"TOOLONGNAME.TXT", 2, 2, 3},
+        {"TOOLONGNAME.TXT", 2, 2, 0},  // created as TOOLONGN.TXT
         {"C:\\..\\FILE.TXT", 3, 3, 3},
     };
     for (const Case& c : cases) {

@@ -76,7 +76,8 @@ TEST_F(Interpreter, TakesTheMessageFileFromTheFirstLineOfTheConfiguration) {
         {"GREEK.MSG\x1a" "english.msg", "GREEK.MSG", CatalogueStatus::kLoaded},
         {"\r\nGREEK.MSG\r\n", "english.msg", CatalogueStatus::kLoaded},
         {"", "english.msg", CatalogueStatus::kLoaded},
-        {"greek.msg \r\n", "greek.msg ", CatalogueStatus::kFileNotFound},  // used unchanged
+        // Shown unchanged; opening cuts the extension to 3 characters, as DOS does.
+        {"greek.msg \r\n", "greek.msg ", CatalogueStatus::kLoaded},
         {"SHORT.MSG\r\n", "SHORT.MSG", CatalogueStatus::kInvalidFileFormat},
     };
     InstallEnglishMessages();
@@ -94,7 +95,7 @@ TEST_F(Interpreter, TakesTheMessageFileFromTheFirstLineOfTheConfiguration) {
 
 TEST_F(Interpreter, LineFeedsBelongToTheConfiguredName) {
     InstallEnglishMessages();
-    WriteHostFile("TRELCMDI.LNG", "english.msg\nsecond.msg\n");
+    WriteHostFile("TRELCMDI.LNG", "second.msg\nenglish.msg\n");
     RunInterpreterWithKeys("EXIT\r");
     std::string screen = Screen();
     EXPECT_NE(screen.find("english.msg"), std::string::npos) << screen;
