@@ -28,7 +28,10 @@ struct Naming {
 // While that status is unchanged the names found are trusted. A miss is trusted only
 // when the table is settled: read when the change time was at least two seconds old,
 // any later change shows a newer time. Otherwise a change made in the same clock tick
-// could hide behind the same time, and a miss reads the folder again.
+// could hide behind the same time, and a miss reads the folder again. After this
+// layer's own change the table holds it, and a miss is trusted while the folder shows
+// the status noted after that change: reading again there would make every copy into
+// a folder of N files cost N more.
 struct FolderNames {
     std::map<std::string, Naming> namingByHost;
     std::map<std::string, std::string> hostByDos;
@@ -41,6 +44,7 @@ struct FolderNames {
     struct timespec modified = {};
     bool current = false;
     bool settled = false;
+    bool followsOwnChange = false;
 };
 
 std::map<std::string, FolderNames> folders;
@@ -183,6 +187,7 @@ FolderNames* ReadFolder(const std::string& folder, const struct stat& info, std:
     FolderNames& table = folders[folder];
     Refresh(table, names);
     NoteStatus(table, info);
+    table.followsOwnChange = false;
     return &table;
 }
 
@@ -212,7 +217,7 @@ bool FindEntry(const std::string& folder, FindName findName, HostEntry& entry) {
             return true;
         }
         if (hostName != nullptr) table->current = false;
-        else if (table->settled) return false;
+        else if (table->settled || table->followsOwnChange) return false;
     }
     return false;
 }
@@ -243,6 +248,7 @@ FolderNames* TableToFollow(const std::string& folder) {
         return nullptr;
     }
     NoteStatus(known->second, info);
+    known->second.followsOwnChange = true;
     return &known->second;
 }
 

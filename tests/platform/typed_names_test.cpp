@@ -101,6 +101,23 @@ TEST_F(TypedNamesTest, ErasingReadsNoFolderAgain) {
     EXPECT_EQ(SearchNames("*.*", 0), "");
 }
 
+TEST_F(TypedNamesTest, CreatingNewNamesReadsTheFolderOnce) {
+    // A folder changed just now is unsettled; the misses that precede each of this
+    // layer's own creations must not read it again, or COPY *.* would be quadratic.
+    WriteHostFile("fresh/first.dat", "x");
+    ASSERT_EQ(platform::ChangeDirectory("FRESH").code, 0);
+    (void)host::TakeFolderReadCount();
+    for (int i = 0; i < 40; ++i) {
+        std::string name = "NEW" + std::to_string(i) + ".DAT";
+        platform::FileHandle file;
+        ASSERT_EQ(platform::OpenTextForReading(file, View(name)).code, platform::kFileNotFound) << name;
+        ASSERT_TRUE(platform::CreateFile(file, View(name)).Succeeded()) << name;
+        ASSERT_TRUE(platform::CloseFile(file).Succeeded());
+    }
+    EXPECT_LE(host::TakeFolderReadCount(), 3u);  // the first lookups only, not one a file
+    EXPECT_EQ(SearchNames("NEW39.DAT", 0), "NEW39.DAT");
+}
+
 TEST_F(TypedNamesTest, AliasNumbersStayAndComeBackAlike) {
     WriteHostFile("longname3.txt", "3");
     EXPECT_EQ(SearchNames("LONGNA~*.TXT", platform::kAnyEntry), "LONGNA~1.TXT LONGNA~2.TXT");
