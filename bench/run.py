@@ -193,7 +193,7 @@ def case_dir(rounds, count, results):
 def case_first_dir(rounds, count, results):
     """Long names sharing one stem: every one needs an alias at the folder's first listing."""
     names = [f"IMG_20200101_{number:06d}.jpg" for number in range(count)]
-    listing_case(rounds, results, f"First DIR of {count} long names, one stem, vs ls -l", 3.0, names)
+    listing_case(rounds, results, f"First DIR of {count} names on one stem vs ls -l", 3.0, names)
 
 
 def case_del(rounds, count, results):
