@@ -7,6 +7,7 @@ the median of each, and a table of ratios against the targets.
 Builds a release build in build-release/ first.
 """
 import argparse
+import contextlib
 import os
 import pty
 import resource
@@ -130,7 +131,7 @@ def case_copy(rounds, size_mib, results):
 
         trel_time, cp_time = alternate(rounds, trel, cp)
         results.append((f"COPY {size_mib} MiB (piped) vs cp: throughput", cp_time / trel_time,
-                        ">=", 0.5, f"{trel_time:.3f} s vs {cp_time:.3f} s"))
+                        ">=", 0.9, f"{trel_time:.3f} s vs {cp_time:.3f} s"))
         out_bytes = pty_output_bytes([program("trelcmdi")], keys, work, env)
         results.append((f"COPY {size_mib} MiB at a terminal: output KiB", out_bytes / 1024, "<=", 64,
                         f"{out_bytes} bytes"))
@@ -138,28 +139,105 @@ def case_copy(rounds, size_mib, results):
         shutil.rmtree(work, ignore_errors=True)
 
 
-def case_dir(rounds, count, results):
-    work = tempfile.mkdtemp(prefix="trel-bench-dir-")
+def short_names(count):
+    return [f"F{number:07d}.TXT" for number in range(count)]
+
+
+def fill_folder(folder, names):
+    """A fresh folder holding the names given, each of 0 to 99 bytes."""
+    shutil.rmtree(folder, ignore_errors=True)
+    os.mkdir(folder)
+    for number, name in enumerate(names):
+        with open(os.path.join(folder, name), "wb") as handle:
+            handle.write(b"x" * (number % 100))
+
+
+def dir_keys(folder, count):
+    """DIR of the folder with Enter for every pause, then EXIT."""
+    return b"DIR " + folder.encode() + b"\\\r" + b"\r" * (count // 18 + 2) + b"EXIT\r"
+
+
+@contextlib.contextmanager
+def scratch(prefix):
+    """A temporary folder, removed afterwards."""
+    work = tempfile.mkdtemp(prefix=prefix)
     try:
-        listed = os.path.join(work, "MANY")
-        os.mkdir(listed)
-        for number in range(count):
-            with open(os.path.join(listed, f"F{number:07d}.TXT"), "wb") as handle:
-                handle.write(b"x" * (number % 100))
-        env = drive_env(work)
-        keys = b"DIR MANY\\\r" + b"\r" * (count // 18 + 2) + b"EXIT\r"
-
-        def trel():
-            return timed([program("trelcmdi")], keys, work, env)[0]
-
-        def ls():
-            return timed(["ls", "-l", listed])[0]
-
-        trel_time, ls_time = alternate(rounds, trel, ls)
-        results.append((f"DIR of {count} files vs ls -l: time ratio", trel_time / ls_time, "<=", 2.0,
-                        f"{trel_time:.3f} s vs {ls_time:.3f} s"))
+        yield work
     finally:
         shutil.rmtree(work, ignore_errors=True)
+
+
+def time_ratio(rounds, results, name, target, trel, peer):
+    """Our time over the peer's, the medians of alternating rounds."""
+    trel_time, peer_time = alternate(rounds, trel, peer)
+    results.append((f"{name}: time ratio", trel_time / peer_time, "<=", target,
+                    f"{trel_time:.3f} s vs {peer_time:.3f} s"))
+
+
+def listing_case(rounds, results, name, target, names):
+    """DIR of a folder holding the names given, against ls -l of it."""
+    with scratch("trel-bench-dir-") as work:
+        listed = os.path.join(work, "LISTED")
+        fill_folder(listed, names)
+        env = drive_env(work)
+        keys = dir_keys("LISTED", len(names))
+        time_ratio(rounds, results, name, target,
+                   lambda: timed([program("trelcmdi")], keys, work, env)[0],
+                   lambda: timed(["ls", "-l", listed])[0])
+
+
+def case_dir(rounds, count, results):
+    listing_case(rounds, results, f"DIR of {count} files vs ls -l", 2.0, short_names(count))
+
+
+def case_first_dir(rounds, count, results):
+    """Long names sharing one stem: every one needs an alias at the folder's first listing."""
+    names = [f"IMG_20200101_{number:06d}.jpg" for number in range(count)]
+    listing_case(rounds, results, f"First DIR of {count} names on one stem vs ls -l", 3.0, names)
+
+
+def case_del(rounds, count, results):
+    """Each round erases a folder filled afresh, outside the timing."""
+    with scratch("trel-bench-del-") as work:
+        folder = os.path.join(work, "MANY")
+        names = short_names(count)
+        env = drive_env(work)
+
+        def trel():
+            fill_folder(folder, names)
+            elapsed = timed([program("trelcmdi")], b"DEL MANY\\*.*\rYEXIT\r", work, env)[0]
+            if os.listdir(folder):
+                raise RuntimeError("DEL left files behind")
+            return elapsed
+
+        def rm():
+            fill_folder(folder, names)
+            return timed(["rm", "-f"] + names, cwd=folder)[0]
+
+        time_ratio(rounds, results, f"DEL *.* of {count} files vs rm", 3.0, trel, rm)
+
+
+def case_copy_many(rounds, count, results):
+    """Each round copies into an empty folder, emptied outside the timing."""
+    with scratch("trel-bench-many-") as work:
+        source = os.path.join(work, "SMALL")
+        names = short_names(count)
+        fill_folder(source, names)
+        out = os.path.join(work, "OUT")
+        env = drive_env(work)
+
+        def trel():
+            fill_folder(out, [])
+            elapsed = timed([program("trelcmdi")], b"COPY SMALL\\*.* OUT\rEXIT\r", work, env)[0]
+            if len(os.listdir(out)) != count:
+                raise RuntimeError("COPY left files out")
+            return elapsed
+
+        def cp():
+            fill_folder(out, [])
+            return timed(["cp", "-t", out] + names, cwd=source)[0]
+
+        time_ratio(rounds, results, f"COPY *.* of {count} small files vs cp", 3.0, trel, cp)
 
 
 def case_batch(rounds, lines, results):
@@ -238,6 +316,9 @@ def main():
     quick = arguments.quick
     case_copy(arguments.rounds, 16 if quick else 256, results)
     case_dir(arguments.rounds, 1000 if quick else 10000, results)
+    case_first_dir(arguments.rounds, 2000 if quick else 20000, results)
+    case_del(arguments.rounds, 1000 if quick else 10000, results)
+    case_copy_many(arguments.rounds, 1000 if quick else 10000, results)
     case_batch(arguments.rounds, 10000 if quick else 100000, results)
     case_startup(arguments.rounds, results)
     case_tools(arguments.rounds, results)

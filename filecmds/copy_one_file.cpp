@@ -50,8 +50,9 @@ bool CopyBlocks(FileHandle& source, FileHandle& destination, int32_t sourceSize,
     do {
         progress.StartBlock();
         uint16_t bytesRead = 0;
-        OrFatal(platform::ReadBlock(source, buffer, kBlockSize, bytesRead));
-        if (platform::WriteBlock(destination, buffer, bytesRead).Failed()) return false;
+        bool stored = false;
+        OrFatal(platform::TransferBlock(source, destination, buffer, kBlockSize, bytesRead, stored));
+        if (!stored) return false;
         progress.BlockWritten(bytesRead);
         OrFatal(platform::AtEndOfFile(source, atEnd));
         // A source that shrank under us ends here rather than spinning on empty reads.

@@ -136,6 +136,12 @@ IOResult ReadRecord(FileHandle& file, void* buffer, uint16_t size);
 // held back and stored in larger pieces: FlushFile and CloseFile store them and report
 // a shortfall then.
 IOResult WriteBlock(FileHandle& file, const void* buffer, uint16_t count);
+// ReadBlock from `source` into `buffer`, then WriteBlock of the bytes read to
+// `destination`. The result is the read's; `stored` is false when the write failed
+// (LastIOResult then holds its code). Between two files of the host the bytes may
+// move inside it, ahead of the blocks and without passing through `buffer`.
+IOResult TransferBlock(FileHandle& source, FileHandle& destination, void* buffer, uint16_t count,
+                       uint16_t& bytesMoved, bool& stored);
 // Every byte held back reaches the disk; error 101 when it took fewer.
 IOResult FlushFile(FileHandle& file);
 IOResult FileSize(FileHandle& file, int32_t& size);

@@ -141,8 +141,15 @@ IOResult FileSize(FileHandle& handle, int32_t& size) {
 
 IOResult AtEndOfFile(FileHandle& handle, bool& atEnd) {
     atEnd = true;
-    host::OpenFile* file = host::FindOpenFile(handle);
+    host::OpenFile* file = host::FindOpenFileMidTransfer(handle);
     if (file == nullptr) return host::RecordIOResult(kFileNotOpen);
+    // Bytes moved ahead and not yet taken: the end is not reached, and asking the host
+    // after every block would cost more than the copying.
+    if (file->transferSource && file->transferAhead > 0) {
+        atEnd = false;
+        return IOResult{kNoError};
+    }
+    host::SettleTransfer(*file);
     // A device opened as a byte or record file has size 0, so it is at its end at once:
     // loading or dumping CON as a message file reads nothing from the keyboard.
     if (file->kind != host::FileKind::kHostFile) return IOResult{kNoError};

@@ -28,9 +28,15 @@ platform::IOResult AddOpenFile(OpenFile&& file, platform::FileHandle& handle) {
     return RecordIOResult(platform::kTooManyOpenFiles);
 }
 
-OpenFile* FindOpenFile(const platform::FileHandle& handle) {
+OpenFile* FindOpenFileMidTransfer(const platform::FileHandle& handle) {
     if (handle.handle < 0 || static_cast<size_t>(handle.handle) >= slots.size()) return nullptr;
     return slots[static_cast<size_t>(handle.handle)].get();
+}
+
+OpenFile* FindOpenFile(const platform::FileHandle& handle) {
+    OpenFile* file = FindOpenFileMidTransfer(handle);
+    if (file != nullptr) SettleTransfer(*file);
+    return file;
 }
 
 bool ReleaseOpenFile(platform::FileHandle& handle) {
@@ -44,6 +50,8 @@ bool ReleaseOpenFile(platform::FileHandle& handle) {
 }
 
 void CloseAllFiles() {
+    for (auto& slot : slots)
+        if (slot) SettleTransfer(*slot);
     for (auto& slot : slots) {
         if (slot) (void)FlushWrites(*slot);
         if (slot && slot->descriptor >= 0) ::close(slot->descriptor);
@@ -52,8 +60,11 @@ void CloseAllFiles() {
 }
 
 void FlushAllFiles() {
-    for (auto& slot : slots)
-        if (slot) (void)FlushWrites(*slot);
+    for (auto& slot : slots) {
+        if (!slot) continue;
+        SettleTransfer(*slot);
+        (void)FlushWrites(*slot);
+    }
 }
 
 }  // namespace host

@@ -28,12 +28,21 @@ struct OpenFile {
     size_t pendingCount = 0;
     bool pendingLost = false;  // a hand-over took fewer bytes; reported at the next call
     int pushedBack = -1;       // streams: a byte looked at and not yet taken
+    // Host files: bytes the host already moved from a source to a destination, ahead of
+    // the blocks that take them; both files name each other and hold the same count.
+    OpenFile* transferPartner = nullptr;
+    bool transferSource = false;
+    size_t transferAhead = 0;
+    bool hostTransferRefused = false;  // the host cannot move bytes into this file
 };
 
 // A free slot, or error 4 when every slot is taken.
 platform::IOResult AddOpenFile(OpenFile&& file, platform::FileHandle& handle);
-// nullptr for a handle that is not open.
+// nullptr for a handle that is not open. A file mid-transfer is settled first (see
+// SettleTransfer), so every other operation sees exact positions and sizes.
 OpenFile* FindOpenFile(const platform::FileHandle& handle);
+// As FindOpenFile, leaving a transfer under way as it is.
+OpenFile* FindOpenFileMidTransfer(const platform::FileHandle& handle);
 // Closes the slot's host descriptor, if any, and frees it; false when bytes held back
 // could not all be stored.
 bool ReleaseOpenFile(platform::FileHandle& handle);
@@ -47,6 +56,9 @@ int PeekByte(OpenFile& file);
 void TakeByte(OpenFile& file);
 // Bytes read ahead are given back to the host file, so writes and positions are exact.
 void DropReadAhead(OpenFile& file);
+// Bytes moved ahead and not yet taken are given back: the source goes back to the
+// first of them and the destination ends before them. Then neither file is mid-transfer.
+void SettleTransfer(OpenFile& file);
 // Host files: up to `count` bytes, read ahead in large pieces; -1 on a failure.
 int32_t ReadFromHostFile(OpenFile& file, char* bytes, uint16_t count);
 // Host files on uncapped drives: the bytes are kept and handed over in large pieces;

@@ -1,7 +1,7 @@
 // Host failures that no drive setting produces: a disk that fills up during a copy or a
 // capture, a source that cannot be read or erased, and ways out in the middle of a
-// copy. The host layer calls read(2), write(2) and unlink(2); this program's own
-// versions stand in front of them.
+// copy. The host layer calls read(2), write(2), copy_file_range(2) and unlink(2); this
+// program's own versions stand in front of them.
 #include <errno.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -26,6 +26,20 @@ int readsBeforeFailure = -1;
 // The next file write also presses Ctrl+Break.
 bool breakOnWrite = false;
 
+// False when the disk is full: the call fails with ENOSPC. Otherwise `count` is cut to
+// what the disk still stores.
+bool Storable(int descriptor, size_t& count) {
+    if (storableBytes < 0 || descriptor <= 2) return true;
+    if (storableBytes == 0) {
+        storableBytes = -1;
+        errno = ENOSPC;
+        return false;
+    }
+    if (static_cast<long long>(count) > storableBytes) count = static_cast<size_t>(storableBytes);
+    storableBytes -= static_cast<long long>(count);
+    return true;
+}
+
 }  // namespace
 
 extern "C" ssize_t read(int descriptor, void* bytes, size_t count) {
@@ -45,16 +59,25 @@ extern "C" ssize_t write(int descriptor, const void* bytes, size_t count) {
         breakOnWrite = false;
         host::RaiseBreak();
     }
-    if (storableBytes >= 0 && descriptor > 2) {
-        if (storableBytes == 0) {
-            storableBytes = -1;
-            errno = ENOSPC;
-            return -1;
-        }
-        if (static_cast<long long>(count) > storableBytes) count = static_cast<size_t>(storableBytes);
-        storableBytes -= static_cast<long long>(count);
-    }
+    if (!Storable(descriptor, count)) return -1;
     return static_cast<ssize_t>(::syscall(SYS_write, descriptor, bytes, count));
+}
+
+extern "C" ssize_t copy_file_range(int source, off64_t* sourceOffset, int destination,
+                                   off64_t* destinationOffset, size_t count, unsigned flags) {
+    // A failing read or a break on write needs the calls it counts: the copy goes
+    // through read(2) and write(2) then, as on a file system without this call.
+    if (readsBeforeFailure >= 0 || breakOnWrite) {
+        errno = EXDEV;
+        return -1;
+    }
+    size_t allowed = count;
+    if (!Storable(destination, allowed)) return -1;
+    auto moved = static_cast<ssize_t>(::syscall(SYS_copy_file_range, source, sourceOffset, destination,
+                                                destinationOffset, allowed, flags));
+    // A source shorter than the allowance stores less; the rest of the disk stays free.
+    if (storableBytes >= 0 && destination > 2 && moved >= 0) storableBytes += static_cast<long long>(allowed) - moved;
+    return moved;
 }
 
 extern "C" int unlink(const char* path) {

@@ -1,7 +1,8 @@
 // Files and folders that vanish on the host while a command works on them: between a
 // search's listing and an entry's turn, and a batch file removed while it runs. The host
-// layer calls write(2) and unlink(2); this program's own versions stand in front of them
-// and remove the victim at the moment a command is in the middle of its matches.
+// layer calls write(2), copy_file_range(2) and unlink(2); this program's own versions
+// stand in front of them and remove the victim at the moment a command is in the middle
+// of its matches.
 #include <errno.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
@@ -35,6 +36,13 @@ void RemoveVictim() {
 extern "C" ssize_t write(int descriptor, const void* bytes, size_t count) {
     if (removeAtWrite && !victim.empty() && descriptor > 2) RemoveVictim();
     return static_cast<ssize_t>(::syscall(SYS_write, descriptor, bytes, count));
+}
+
+extern "C" ssize_t copy_file_range(int source, off64_t* sourceOffset, int destination,
+                                   off64_t* destinationOffset, size_t count, unsigned flags) {
+    if (removeAtWrite && !victim.empty()) RemoveVictim();
+    return static_cast<ssize_t>(::syscall(SYS_copy_file_range, source, sourceOffset, destination,
+                                          destinationOffset, count, flags));
 }
 
 extern "C" int unlink(const char* path) {

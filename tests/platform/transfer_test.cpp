@@ -1,0 +1,122 @@
+// Block transfers: the bytes arrive whole and in order whether the host moves them
+// itself (a large piece ahead of the blocks) or they pass through the buffer, and any
+// other operation on either file sees exact positions and sizes.
+#include <string>
+#include <vector>
+
+#include "platform/dos.h"
+#include "tests/platform/dos_test_helpers.h"
+#include "tests/support/drive_fixture.h"
+
+namespace {
+
+constexpr uint16_t kBlock = 4096;
+// More than one piece the host moves ahead, and not a whole number of blocks.
+constexpr size_t kPastOnePiece = (1 << 20) + 3 * kBlock + 7;
+
+std::string Pattern(size_t size) {
+    std::string bytes(size, '\0');
+    for (size_t i = 0; i < size; ++i) bytes[i] = static_cast<char>(i * 7 % 251);
+    return bytes;
+}
+
+class TransferTest : public testsupport::DriveFixture {
+protected:
+    struct Outcome {
+        std::vector<uint16_t> blocks;  // bytes moved by each block
+        bool stored = true;
+    };
+    // Blocks until the source ends or a block is not stored, as COPY moves them.
+    Outcome TransferAll(const std::string& sourceName, const std::string& destinationName) {
+        Outcome outcome;
+        platform::FileHandle source, destination;
+        EXPECT_TRUE(platform::OpenExistingFile(source, dostest::View(sourceName)).Succeeded());
+        EXPECT_TRUE(platform::CreateFile(destination, dostest::View(destinationName)).Succeeded());
+        char buffer[kBlock];
+        bool atEnd = false;
+        while (!atEnd && outcome.stored) {
+            uint16_t moved = 0;
+            EXPECT_TRUE(platform::TransferBlock(source, destination, buffer, kBlock, moved, outcome.stored)
+                            .Succeeded());
+            outcome.blocks.push_back(moved);
+            EXPECT_TRUE(platform::AtEndOfFile(source, atEnd).Succeeded());
+        }
+        if (outcome.stored) outcome.stored = platform::FlushFile(destination).Succeeded();
+        EXPECT_TRUE(platform::CloseFile(source).Succeeded());
+        (void)platform::CloseFile(destination);
+        return outcome;
+    }
+};
+
+TEST_F(TransferTest, EveryByteArrivesInWholeBlocksWhereverItGoes) {
+    AddDrive('D');
+    AddDrive('A', ",size=2000000");
+    struct Case {
+        size_t size;
+        const char* destination;
+        const char* hostFile;  // on drive D or A; nullptr: nothing to read back
+        char drive;
+    } cases[] = {
+        {1, "D:\\OUT.BIN", "OUT.BIN", 'D'},
+        {kBlock, "D:\\OUT.BIN", "OUT.BIN", 'D'},
+        {kBlock + 1, "D:\\OUT.BIN", "OUT.BIN", 'D'},
+        {kPastOnePiece, "D:\\OUT.BIN", "OUT.BIN", 'D'},
+        {kPastOnePiece, "COPY.BIN", "COPY.BIN", 'C'},
+        // A capped drive counts every write; a device is no host file.
+        {kPastOnePiece, "A:\\OUT.BIN", "OUT.BIN", 'A'},
+        {kPastOnePiece, "NUL", nullptr, 'C'},
+    };
+    for (const Case& c : cases) {
+        const std::string bytes = Pattern(c.size);
+        WriteHostFile("SOURCE.BIN", bytes);
+        Outcome outcome = TransferAll("SOURCE.BIN", c.destination);
+        EXPECT_TRUE(outcome.stored) << c.destination << " " << c.size;
+        std::vector<uint16_t> expected((c.size + kBlock - 1) / kBlock, kBlock);
+        if (c.size % kBlock != 0) expected.back() = static_cast<uint16_t>(c.size % kBlock);
+        EXPECT_EQ(outcome.blocks, expected) << c.destination << " " << c.size;
+        if (c.hostFile != nullptr) {
+            EXPECT_TRUE(ReadHostFile(c.hostFile, c.drive) == bytes) << c.destination << " " << c.size;
+        }
+    }
+}
+
+TEST_F(TransferTest, AFullCappedDriveRefusesTheBlockThatPassesItsCap) {
+    AddDrive('A', ",size=10000");
+    WriteHostFile("SOURCE.BIN", Pattern(3 * kBlock));
+    Outcome outcome = TransferAll("SOURCE.BIN", "A:\\OUT.BIN");
+    EXPECT_FALSE(outcome.stored);
+    EXPECT_EQ(outcome.blocks, (std::vector<uint16_t>{kBlock, kBlock, kBlock}));
+    EXPECT_EQ(platform::LastIOResult(), platform::kDiskWriteError);
+}
+
+// Reads, writes and sizes between blocks: bytes read ahead and held back come first,
+// and bytes moved ahead are given back before anything else looks.
+TEST_F(TransferTest, OtherOperationsBetweenBlocksSeeExactPositions) {
+    AddDrive('D');
+    const std::string bytes = Pattern(100000);
+    WriteHostFile("SOURCE.BIN", bytes);
+    platform::FileHandle source, destination;
+    ASSERT_TRUE(platform::OpenExistingFile(source, "SOURCE.BIN").Succeeded());
+    ASSERT_TRUE(platform::CreateFile(destination, "D:\\OUT.BIN").Succeeded());
+    char buffer[kBlock];
+    uint16_t moved = 0;
+    ASSERT_TRUE(platform::ReadBlock(source, buffer, 10, moved).Succeeded());
+    ASSERT_TRUE(platform::WriteBlock(destination, "hdr", 3).Succeeded());
+    bool stored = false;
+    ASSERT_TRUE(platform::TransferBlock(source, destination, buffer, kBlock, moved, stored).Succeeded());
+    EXPECT_TRUE(stored);
+    EXPECT_EQ(moved, kBlock);
+    ASSERT_TRUE(platform::ReadBlock(source, buffer, 10, moved).Succeeded());
+    EXPECT_EQ(std::string(buffer, moved), bytes.substr(10 + kBlock, 10));
+    int32_t size = 0;
+    ASSERT_TRUE(platform::FileSize(destination, size).Succeeded());
+    EXPECT_EQ(size, 3 + kBlock);
+    ASSERT_TRUE(platform::TransferBlock(source, destination, buffer, kBlock, moved, stored).Succeeded());
+    // Closing the source mid-transfer gives the destination's surplus back as well.
+    ASSERT_TRUE(platform::CloseFile(source).Succeeded());
+    ASSERT_TRUE(platform::WriteBlock(destination, "++", 2).Succeeded());
+    ASSERT_TRUE(platform::CloseFile(destination).Succeeded());
+    EXPECT_TRUE(ReadHostFile("OUT.BIN", 'D') == "hdr" + bytes.substr(10, kBlock) + bytes.substr(20 + kBlock, kBlock) + "++");
+}
+
+}  // namespace
