@@ -5,6 +5,7 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/message_numbers.h"
 #include "tests/support/drive_fixture.h"
 
 namespace {
@@ -53,6 +54,55 @@ TEST_P(MessageTextsTest, HoldsThirtyFiveTextsInTheirRoles) {
     for (int16_t number : {2, 3, 4, 5}) EXPECT_EQ(Raw(number).front(), ' ') << number;
     // The questions are answered with Y or N in every language: they must name those keys.
     for (int16_t number : kEndsWithSpace) EXPECT_NE(Raw(number).find("(Y/N)"), std::string::npos) << number;
+}
+
+// Each name of the number table against the English text it is named after: a number
+// that slipped in the table would name another message.
+class MessageNumbersTest : public MessageTextsTest {};
+
+TEST_F(MessageNumbersTest, EachNameNumbersTheEnglishTextItIsNamedAfter) {
+    LoadBuilt("english");
+    const struct {
+        int16_t number;
+        const char* text;
+    } kNamed[] = {
+        {message::kUnableToCreateDirectory, "Unable to create directory $"},
+        {message::kUnableToOpenFile, " Unable to open file $"},
+        {message::kUnableToCopyFile, " Unable to copy file $"},
+        {message::kNotEnoughDiskSpace, " Not enough disk space, $ bytes more are needed"},
+        {message::kUnableToDeleteFile, " Unable to delete file $"},
+        {message::kUsage, "Usage:"},
+        {message::kSourceDestination, " source destination"},
+        {message::kNoDestinationGiven, "No destination given"},
+        {message::kDriveOrDiskError, "Drive or disk error"},
+        {message::kInvalidDirectory, "Invalid directory"},
+        {message::kPressAnyKeyToContinue, "Press any key to continue . . ."},
+        {message::kUnableToRemoveDirectory, "Unable to remove directory $"},
+        {message::kVolumeLabelIs, " Volume label is $"},
+        {message::kVolumeHasNoLabel, " Volume has no label"},
+        {message::kDirectoryOf, " Directory of $"},
+        {message::kPressEnterToContinue, "Press Enter to continue . . ."},
+        {message::kCurrentDirectoryMark, "(current)"},
+        {message::kParentDirectoryMark, "(parent)"},
+        {message::kDirectoryMark, "<DIR>"},
+        {message::kNoFiles, "No files"},
+        {message::kFileWord, "file"},
+        {message::kFilesWord, "files"},
+        {message::kBytesFree, "bytes free"},
+        {message::kUnableToCreateFile, "Unable to create file"},
+        {message::kTypeTheText, "Type the text. To end it, press Ctrl+Z and then Enter on a line of its own."},
+        {message::kFileWritten, "File written"},
+        {message::kFileNameRequired, "A file name is required"},
+        {message::kDeleteAllFilesQuestion, "Delete all files (Y/N)? "},
+        {message::kInvalidDrive, "Invalid drive $"},
+        {message::kCannotRunFile, "Cannot run file $"},
+        {message::kFileNotFound, "File $ not found"},
+        {message::kBadCommandOrFileName, "Bad command or file name"},
+        {message::kUnableToReadBatchLine, "Unable to read a line of the batch file"},
+        {message::kTryReadingAgainQuestion, "Try reading again (Y/N)? "},
+        {message::kContinueBatchFileQuestion, "Continue the batch file (Y/N)? "},
+    };
+    for (const auto& named : kNamed) EXPECT_EQ(Raw(named.number), named.text) << named.number;
 }
 
 TEST_P(MessageTextsTest, SourceIsCodePage437WithDosLineEnds) {
