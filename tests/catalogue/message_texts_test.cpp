@@ -11,9 +11,15 @@
 namespace {
 
 // The numbers whose caller passes an argument; every other caller passes none.
-const std::set<int> kTakesArgument = {1, 2, 3, 4, 5, 12, 13, 15, 29, 30, 31};
+const std::set<int> kTakesArgument = {
+    message::kUnableToCreateDirectory, message::kUnableToOpenFile, message::kUnableToCopyFile,
+    message::kNotEnoughDiskSpace, message::kUnableToDeleteFile, message::kUnableToRemoveDirectory,
+    message::kVolumeLabelIs, message::kDirectoryOf, message::kInvalidDrive, message::kCannotRunFile,
+    message::kFileNotFound,
+};
 // Questions and prompts that the answer or the next text follows on the same line.
-const std::set<int> kEndsWithSpace = {28, 34, 35};
+const std::set<int> kEndsWithSpace = {message::kDeleteAllFilesQuestion, message::kTryReadingAgainQuestion,
+                                      message::kContinueBatchFileQuestion};
 
 std::string ReadSource(const std::string& name) {
     std::ifstream in(testsupport::SourceDirectory() + "/messages/" + name, std::ios::binary);
@@ -47,11 +53,13 @@ TEST_P(MessageTextsTest, HoldsThirtyFiveTextsInTheirRoles) {
         EXPECT_EQ(text.find('$') != std::string::npos, kTakesArgument.count(number) == 1);
         EXPECT_EQ(!text.empty() && text.back() == ' ', kEndsWithSpace.count(number) == 1);
     }
-    // The usage line: message 6, a space, the command name, then message 7 directly.
-    EXPECT_NE(Raw(6).front(), ' ');
-    EXPECT_EQ(Raw(7).front(), ' ');
+    // The usage line: kUsage, a space, the command name, then kSourceDestination directly.
+    EXPECT_NE(Raw(message::kUsage).front(), ' ');
+    EXPECT_EQ(Raw(message::kSourceDestination).front(), ' ');
     // A copy's failures follow the file's name on its row: a space keeps them apart.
-    for (int16_t number : {2, 3, 4, 5}) EXPECT_EQ(Raw(number).front(), ' ') << number;
+    for (int16_t number : {message::kUnableToOpenFile, message::kUnableToCopyFile, message::kNotEnoughDiskSpace,
+                           message::kUnableToDeleteFile})
+        EXPECT_EQ(Raw(number).front(), ' ') << number;
     // The questions are answered with Y or N in every language: they must name those keys.
     for (int16_t number : kEndsWithSpace) EXPECT_NE(Raw(number).find("(Y/N)"), std::string::npos) << number;
 }
