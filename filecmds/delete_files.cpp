@@ -30,6 +30,7 @@ void DeleteFiles(TextView typed) {
     ShortText<67> directory;
     if (!EraseDirectoryOf(search.pattern, directory)) {
         platform::SetTextColour(platform::kLightRed);
+        // A refused pattern is reported as a file that cannot be deleted.
         WriteMessageLine(message::kUnableToDeleteFile, typed);
         return;
     }
