@@ -1,5 +1,6 @@
 // CaptureConsole: COPY CON. Lines typed on a one-row editor go to a new text file
 // until a line holding only Ctrl+Z.
+#include "catalogue/message_numbers.h"
 #include "catalogue/message_output.h"
 #include "core/short_text.h"
 #include "filecmds/file_commands.h"
@@ -9,8 +10,6 @@
 namespace {
 
 using platform::OrFatal;
-
-enum CaptureMessage : int16_t { kCannotCreate = 24, kHowToType = 25, kFileWritten = 26 };
 
 // Redrawn from column 1 of the cursor's row after every key, until Enter.
 void EditLine(ShortTextBase& line) {
@@ -51,12 +50,12 @@ void CaptureConsole(TextView targetName) {
     platform::IOResult created = platform::CreateFile(target, targetName);
     (void)platform::LastIOResult();
     if (created.Failed()) {
-        WriteColouredMessageLine(platform::kLightRed, kCannotCreate);
+        WriteColouredMessageLine(platform::kLightRed, message::kUnableToCreateFile);
         return;
     }
     openTarget = &target;
     platform::SetCleanUp(StoreTakenLines);
-    WriteColouredMessageLine(platform::kLightBlue, kHowToType);
+    WriteColouredMessageLine(platform::kLightBlue, message::kTypeTheText);
     Text255 line;
     for (;;) {
         EditLine(line);
@@ -71,5 +70,5 @@ void CaptureConsole(TextView targetName) {
     platform::SetCleanUp(nullptr);
     openTarget = nullptr;
     OrFatal(platform::CloseFile(target));
-    WriteColouredMessageLine(platform::kCyan, kFileWritten);
+    WriteColouredMessageLine(platform::kCyan, message::kFileWritten);
 }

@@ -1,6 +1,7 @@
 #include "filecmds/copy_one_file.h"
 
 #include "catalogue/catalogue.h"
+#include "catalogue/message_numbers.h"
 #include "catalogue/message_output.h"
 #include "core/short_text.h"
 #include "core/text_format.h"
@@ -16,10 +17,6 @@ using platform::OrFatal;
 
 constexpr uint16_t kBlockSize = 4096;
 constexpr uint8_t kIndentWidth = 5;
-
-enum CopyMessage : int16_t {
-    kCannotOpen = 2, kCannotCopy = 3, kNotEnoughSpace = 4, kCannotErase = 5,
-};
 
 // Five blanks from column 1: the row's indent as the driver wrote it; the cursor then
 // stands where the name begins.
@@ -127,7 +124,7 @@ void EraseMovedSource(TextView sourceName, uint8_t savedAttributes) {
     platform::SetTextColour(platform::kLightRed);
     platform::SetAttributes(sourceName, platform::kArchive);
     if (platform::EraseFile(sourceName).Succeeded()) return;
-    platform::WriteText(GetMessage(kCannotErase, sourceName));
+    platform::WriteText(GetMessage(message::kUnableToDeleteFile, sourceName));
     platform::EndLine();
     platform::SetAttributes(sourceName, savedAttributes);
 }
@@ -139,7 +136,7 @@ void CopyOneFile(TextView sourceName, TextView destinationName, TransferKind kin
     Text255 destination = platform::ExpandPath(destinationName);
     // Creating the destination would empty the source before a byte of it is read.
     if (platform::NamesOneFile(sourceName, destination)) {
-        WriteColouredMessageLine(platform::kLightRed, kCannotCopy, sourceName);
+        WriteColouredMessageLine(platform::kLightRed, message::kUnableToCopyFile, sourceName);
         return;
     }
     BlockBuffer buffer;
@@ -152,7 +149,7 @@ void CopyOneFile(TextView sourceName, TextView destinationName, TransferKind kin
     (void)platform::LastIOResult();
     if (platform::OpenExistingFile(source, sourceName).Failed()) {
         platform::SetAttributes(sourceName, savedAttributes);
-        WriteColouredMessageLine(platform::kLightRed, kCannotOpen, sourceName);
+        WriteColouredMessageLine(platform::kLightRed, message::kUnableToOpenFile, sourceName);
         return;
     }
     int32_t sourceSize = 0;
@@ -167,7 +164,7 @@ void CopyOneFile(TextView sourceName, TextView destinationName, TransferKind kin
         OrFatal(platform::FileSize(target, replacedSize));
     } else if (platform::CreateFile(target, destination).Failed()) {
         LetGoOfSource(source, sourceName, savedAttributes, cleanUp);
-        WriteColouredMessageLine(platform::kLightRed, kCannotCopy, sourceName);
+        WriteColouredMessageLine(platform::kLightRed, message::kUnableToCopyFile, sourceName);
         return;
     } else {
         cleanUp.DestinationMade(target, destination);
@@ -180,7 +177,8 @@ void CopyOneFile(TextView sourceName, TextView destinationName, TransferKind kin
             DiscardPartialCopy(target, destination);
         }
         LetGoOfSource(source, sourceName, savedAttributes, cleanUp);
-        WriteColouredMessageLine(platform::kLightRed, kNotEnoughSpace, GroupThousands(static_cast<int32_t>(missing)));
+        WriteColouredMessageLine(platform::kLightRed, message::kNotEnoughDiskSpace,
+                                 GroupThousands(static_cast<int32_t>(missing)));
         return;
     }
     // Hidden and system files cannot be created over; archive only lets them be replaced.
@@ -189,7 +187,7 @@ void CopyOneFile(TextView sourceName, TextView destinationName, TransferKind kin
         OrFatal(platform::CloseFile(target));
         if (platform::CreateFile(target, destination).Failed()) {
             LetGoOfSource(source, sourceName, savedAttributes, cleanUp);
-            WriteColouredMessageLine(platform::kLightRed, kCannotCopy, sourceName);
+            WriteColouredMessageLine(platform::kLightRed, message::kUnableToCopyFile, sourceName);
             return;
         }
         cleanUp.DestinationMade(target, destination);
@@ -208,7 +206,7 @@ void CopyOneFile(TextView sourceName, TextView destinationName, TransferKind kin
     if (!stored) {
         WriteIndent();
         platform::MoveCursor(nameEndColumn, platform::CursorRow());
-        WriteColouredMessageLine(platform::kLightRed, kCannotCopy, sourceName);
+        WriteColouredMessageLine(platform::kLightRed, message::kUnableToCopyFile, sourceName);
         return;
     }
     if (kind == TransferKind::kMove) EraseMovedSource(sourceName, savedAttributes);

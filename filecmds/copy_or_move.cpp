@@ -1,6 +1,7 @@
 // CopyOrMove: the COPY and MOVE driver. It tells a directory destination from a file
 // destination, normalises the source pattern and copies every matching file.
 #include "catalogue/catalogue.h"
+#include "catalogue/message_numbers.h"
 #include "catalogue/message_output.h"
 #include "core/short_text.h"
 #include "core/text_format.h"
@@ -13,19 +14,15 @@
 
 namespace {
 
-enum DriverMessage : int16_t {
-    kCannotCopy = 3, kUsageLeadIn = 6, kUsageRest = 7, kNoDestination = 8, kInvalidDirectory = 10,
-};
-
 constexpr uint8_t kIndentWidth = 5;
 
 void ShowUsage(TransferKind kind) {
     platform::SetTextColour(platform::kLightRed);
-    platform::WriteText(GetMessage(kUsageLeadIn));
+    platform::WriteText(GetMessage(message::kUsage));
     platform::WriteCharacter(' ');
     platform::SetTextColour(platform::kLightGreen);
     platform::WriteText(kind == TransferKind::kMove ? TextView("MOVE") : TextView("COPY"));
-    WriteColouredMessageLine(platform::kGreen, kUsageRest);
+    WriteColouredMessageLine(platform::kGreen, message::kSourceDestination);
 }
 
 // The drive a name starts with ("A:..." is 1), 0 for the current one. Only A to Z name
@@ -107,7 +104,7 @@ void CopyOrMove(TextView source, TextView destination, TransferKind kind) {
         return;
     }
     if (destination.IsEmpty()) {
-        WriteColouredMessageLine(platform::kLightRed, kNoDestination);
+        WriteColouredMessageLine(platform::kLightRed, message::kNoDestinationGiven);
         return;
     }
 
@@ -116,7 +113,7 @@ void CopyOrMove(TextView source, TextView destination, TransferKind kind) {
     saved.currentDrive = platform::CurrentDirectory(0);
     DestinationKind destinationKind = ClassifyDestination(destination);
     if (destinationKind == DestinationKind::kUnusable) {
-        WriteColouredMessageLine(platform::kLightRed, kInvalidDirectory);
+        WriteColouredMessageLine(platform::kLightRed, message::kInvalidDirectory);
         // A destination naming another drive may have left that drive current.
         ReturnTo(saved.currentDrive);
         return;
@@ -128,7 +125,7 @@ void CopyOrMove(TextView source, TextView destination, TransferKind kind) {
     bool toOneFile = destinationKind == DestinationKind::kFile;
     // Moving several files onto one would keep only the last of them.
     if (toOneFile && kind == TransferKind::kMove && CountFiles(pattern.pattern) > 1) {
-        WriteColouredMessageLine(platform::kLightRed, kCannotCopy, source);
+        WriteColouredMessageLine(platform::kLightRed, message::kUnableToCopyFile, source);
         return;
     }
     Text255 target(destination);

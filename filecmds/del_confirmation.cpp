@@ -1,11 +1,12 @@
 #include "catalogue/catalogue.h"
+#include "catalogue/message_numbers.h"
 #include "filecmds/del_steps.h"
 #include "platform/console.h"
 #include "shell/common/ask_yes_no.h"
 
 bool ConfirmDeleteAll() {
     platform::SetTextColour(platform::kLightBlue);
-    platform::WriteText(GetMessage(28));
+    platform::WriteText(GetMessage(message::kDeleteAllFilesQuestion));
     bool yes = AskYesNo();
     platform::SetTextColour(platform::kGreen);
     platform::WriteCharacter(yes ? 'Y' : 'N');

@@ -10,5 +10,5 @@
 // shorter one), or its directory does not fit in 67 characters.
 bool EraseDirectoryOf(TextView pattern, ShortText<67>& directory);
 
-// Message 28, then keys until Y or N, the answer echoed in green. True for Y.
+// The delete-all question, then keys until Y or N, the answer echoed in green. True for Y.
 bool ConfirmDeleteAll();

@@ -1,4 +1,5 @@
 #include "catalogue/catalogue.h"
+#include "catalogue/message_numbers.h"
 #include "catalogue/message_output.h"
 #include "filecmds/del_steps.h"
 #include "filecmds/file_commands.h"
@@ -8,15 +9,12 @@
 
 namespace {
 
-// Shown for each file that cannot be deleted, and for a pattern that is refused.
-constexpr int16_t kCannotDeleteMessage = 5;
-
 void EraseEntry(const ShortTextBase& directory, const ShortTextBase& entryName) {
     Text255 fullName = directory;
     fullName.Append(entryName);
     if (platform::EraseFile(fullName).Succeeded()) return;
     (void)platform::LastIOResult();
-    WriteMessageLine(kCannotDeleteMessage, entryName);
+    WriteMessageLine(message::kUnableToDeleteFile, entryName);
 }
 
 }  // namespace
@@ -24,7 +22,7 @@ void EraseEntry(const ShortTextBase& directory, const ShortTextBase& entryName) 
 void DeleteFiles(TextView typed) {
     if (typed.IsEmpty()) {
         platform::SetTextColour(platform::kLightRed);
-        platform::WriteText(GetMessage(27));
+        platform::WriteText(GetMessage(message::kFileNameRequired));
         platform::EndLine();
         return;
     }
@@ -32,7 +30,8 @@ void DeleteFiles(TextView typed) {
     ShortText<67> directory;
     if (!EraseDirectoryOf(search.pattern, directory)) {
         platform::SetTextColour(platform::kLightRed);
-        WriteMessageLine(kCannotDeleteMessage, typed);
+        // A refused pattern is reported as a file that cannot be deleted.
+        WriteMessageLine(message::kUnableToDeleteFile, typed);
         return;
     }
     if (search.pattern.View().Contains(TextView("*.*")) && !ConfirmDeleteAll()) return;

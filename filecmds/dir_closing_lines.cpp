@@ -1,4 +1,5 @@
 #include "catalogue/catalogue.h"
+#include "catalogue/message_numbers.h"
 #include "core/text_format.h"
 #include "filecmds/dir_listing.h"
 #include "platform/console.h"
@@ -13,12 +14,12 @@ constexpr uint8_t kFreeSpaceWidth = 31;
 void WriteEntryCount(int16_t entryCount) {
     if (entryCount == 0) {
         platform::WriteText(TextView(), kNoCountWidth);
-        platform::WriteText(GetMessage(20));
+        platform::WriteText(GetMessage(message::kNoFiles));
         return;
     }
     platform::WriteText(DecimalText(entryCount), kCountWidth);
     platform::WriteText(" ");
-    platform::WriteText(GetMessage(entryCount == 1 ? 21 : 22));
+    platform::WriteText(GetMessage(entryCount == 1 ? message::kFileWord : message::kFilesWord));
 }
 
 // Drives are numbered from A as 1. A character that is no drive letter names no
@@ -41,6 +42,6 @@ void WriteClosingLines(const ListingTally& tally, char driveLetter) {
 
     platform::WriteText(GroupThousands(FreeSpaceOfDrive(driveLetter)), kFreeSpaceWidth);
     platform::WriteText(" ");
-    platform::WriteText(GetMessage(23));
+    platform::WriteText(GetMessage(message::kBytesFree));
     platform::EndLine();
 }

@@ -1,4 +1,5 @@
 #include "catalogue/catalogue.h"
+#include "catalogue/message_numbers.h"
 #include "core/text_format.h"
 #include "filecmds/dir_listing.h"
 #include "platform/console.h"
@@ -20,10 +21,10 @@ void WriteDotEntryName(const ShortTextBase& name) {
     platform::WriteText(name);
     if (name.Equals(".")) {
         platform::WriteText(" ");
-        platform::WriteText(GetMessage(17));
+        platform::WriteText(GetMessage(message::kCurrentDirectoryMark));
     } else if (name.Equals("..")) {
         platform::WriteText(" ");
-        platform::WriteText(GetMessage(18));
+        platform::WriteText(GetMessage(message::kParentDirectoryMark));
     }
 }
 
@@ -45,7 +46,7 @@ void WriteSizeColumn(const platform::SearchRecord& entry) {
     platform::SetTextColour(platform::kLightMagenta);
     if (entry.attributes & platform::kDirectory) {
         platform::SetTextColour(platform::kYellow);
-        platform::WriteText(GetMessage(19));
+        platform::WriteText(GetMessage(message::kDirectoryMark));
         return;
     }
     platform::WriteText(GroupThousands(entry.size), kSizeWidth);

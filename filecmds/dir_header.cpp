@@ -1,4 +1,5 @@
 #include "catalogue/catalogue.h"
+#include "catalogue/message_numbers.h"
 #include "filecmds/dir_listing.h"
 #include "platform/console.h"
 
@@ -12,7 +13,7 @@ void WriteVolumeLine(char driveLetter) {
     platform::FindFirstEntry(labelPattern, platform::kVolumeLabel, label);
     platform::SetTextColour(platform::kLightBlue);
     if (platform::SearchError() != 0) {
-        platform::WriteText(GetMessage(14));
+        platform::WriteText(GetMessage(message::kVolumeHasNoLabel));
         platform::EndLine();
         return;
     }
@@ -21,7 +22,7 @@ void WriteVolumeLine(char driveLetter) {
     for (uint8_t i = 0; i < label.name.Length(); ++i)
         if (label.name[i] != '.') labelText.Append(label.name[i]);
     platform::SetTextColour(platform::kLightGreen);
-    platform::WriteText(GetMessage(13, labelText));
+    platform::WriteText(GetMessage(message::kVolumeLabelIs, labelText));
     platform::EndLine();
 }
 
@@ -29,7 +30,7 @@ void WriteDirectoryLine(const ShortTextBase& expandedDirectory) {
     ShortText<67> directory = expandedDirectory;
     if (directory.Last() != '\\') directory.Append('\\');
     platform::SetTextColour(platform::kLightGreen);
-    platform::WriteText(GetMessage(15, directory));
+    platform::WriteText(GetMessage(message::kDirectoryOf, directory));
     platform::EndLine();
     platform::EndLine();
 }

@@ -23,8 +23,8 @@ inline char ListingDriveLetter(const platform::FileNameParts& expanded) {
 
 // The volume line of the drive, then the directory line and one empty line.
 void WriteListingHeader(const platform::FileNameParts& expanded);
-// Message 16, a line read and thrown away, then the prompt's row erased so that the
-// next entry takes it.
+// kPressEnterToContinue, a line read and thrown away, then the prompt's row
+// erased so that the next entry takes it.
 void PauseListing();
 // Name, extension, size or directory marker, date and time at their columns.
 void WriteEntryRow(const platform::SearchRecord& entry);

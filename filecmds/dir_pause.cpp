@@ -1,10 +1,11 @@
 #include "catalogue/catalogue.h"
+#include "catalogue/message_numbers.h"
 #include "filecmds/dir_listing.h"
 #include "platform/console.h"
 
 void PauseListing() {
     platform::SetTextColour(platform::kCyan);
-    platform::WriteText(GetMessage(16));
+    platform::WriteText(GetMessage(message::kPressEnterToContinue));
     Text255 ignored;
     platform::ReadLine(ignored);
     // Enter left the cursor on the row below the prompt.

@@ -1,14 +1,11 @@
 #include "launch/launch.h"
+#include "catalogue/message_numbers.h"
 #include "catalogue/message_output.h"
 #include "platform/console.h"
 #include "platform/dos.h"
 #include "shell/common/file_exists.h"
 
 namespace {
-
-constexpr int16_t kCannotRunMessage = 30;
-constexpr int16_t kFileNotFoundMessage = 31;
-constexpr int16_t kUnknownCommandMessage = 32;
 
 enum class RunnableKind : uint8_t { kNone, kProgram, kBatchFile };
 
@@ -32,7 +29,7 @@ void Start(RunnableKind kind, TextView file, TextView argumentTail, CommandRunne
     platform::SetTextColour(platform::kLightGrey);
 }
 
-// Messages 30 and 31 name the file without its directory.
+// kCannotRunFile and kFileNotFound name the file without its directory.
 [[gnu::noinline]] void ReportWithFileName(int16_t number, const platform::FileNameParts& parts) {
     ShortText<12> nameAndExtension(parts.name);
     nameAndExtension.Append(parts.extension);
@@ -47,7 +44,7 @@ void LaunchTypedExtension(TextView commandWord, TextView argumentTail,
         Start(kind, commandWord, argumentTail, runCommandLine);
         return;
     }
-    ReportWithFileName(exists ? kCannotRunMessage : kFileNotFoundMessage, parts);
+    ReportWithFileName(exists ? message::kCannotRunFile : message::kFileNotFound, parts);
 }
 
 // True when the split kept the word's directory whole: a cut one names another folder.
@@ -80,10 +77,10 @@ void LaunchWithoutExtension(TextView commandWord, TextView argumentTail,
                             const platform::FileNameParts& parts, CommandRunner runCommandLine) {
     if (DirectoryKeptWhole(commandWord, parts) && StartFirstCandidate(parts, argumentTail, runCommandLine)) return;
     if (FileExists(commandWord)) {
-        ReportWithFileName(kCannotRunMessage, parts);
+        ReportWithFileName(message::kCannotRunFile, parts);
         return;
     }
-    WriteMessageLine(kUnknownCommandMessage);
+    WriteMessageLine(message::kBadCommandOrFileName);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "launch/batch_level.h"
 #include "launch/launch.h"
+#include "catalogue/message_numbers.h"
 #include "catalogue/message_output.h"
 #include "platform/console.h"
 #include "platform/dos.h"
@@ -8,12 +9,6 @@
 #include "shell/common/prompt.h"
 
 namespace {
-
-constexpr int16_t kCannotOpenMessage = 2;
-constexpr int16_t kCloseFailedMessage = 9;
-constexpr int16_t kLineUnreadableMessage = 33;
-constexpr int16_t kReadOnQuestion = 34;
-constexpr int16_t kCarryOnQuestion = 35;
 
 // The answer to the read-failure questions.
 enum class AfterReadFailure : uint8_t { kRunLineAtOnce, kRunLineThenTestEnd, kStop };
@@ -24,22 +19,22 @@ bool AtEndOfBatchFile(platform::FileHandle& file) {
     return atEnd;
 }
 
-// Message 9 on a failed close, in the colour the caller set.
+// kDriveOrDiskError on a failed close, in the colour the caller set.
 void CloseBatchFile(platform::FileHandle& file) {
     if (platform::CloseFile(file).Succeeded()) return;
     (void)platform::LastIOResult();
-    WriteMessageLine(kCloseFailedMessage);
+    WriteMessageLine(message::kDriveOrDiskError);
 }
 
-// Messages 33, 34 and 35; the answers are not shown, so what follows stays on the
-// line of the last question.
+// The unreadable line, then the two questions; the answers are not shown, so what
+// follows stays on the line of the last question.
 AfterReadFailure AskAfterReadFailure() {
     platform::SetTextColour(platform::kLightRed);
-    WriteMessageLine(kLineUnreadableMessage);
+    WriteMessageLine(message::kUnableToReadBatchLine);
     platform::SetTextColour(platform::kLightBlue);
-    WriteMessage(kReadOnQuestion);
+    WriteMessage(message::kTryReadingAgainQuestion);
     if (AskYesNo()) return AfterReadFailure::kRunLineAtOnce;
-    WriteMessage(kCarryOnQuestion);
+    WriteMessage(message::kContinueBatchFileQuestion);
     if (AskYesNo()) return AfterReadFailure::kRunLineThenTestEnd;
     return AfterReadFailure::kStop;
 }
@@ -67,7 +62,7 @@ void RunBatchFile(TextView fileName, CommandRunner runCommandLine) {
     if (level.IsTooDeep() || platform::OpenTextForReading(file, fileName).Failed()) {
         (void)platform::LastIOResult();
         platform::SetTextColour(platform::kLightRed);
-        WriteMessageLine(kCannotOpenMessage, fileName);
+        WriteMessageLine(message::kUnableToOpenFile, fileName);
         return;
     }
     Text255 line;

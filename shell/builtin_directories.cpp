@@ -1,14 +1,10 @@
+#include "catalogue/message_numbers.h"
 #include "catalogue/message_output.h"
 #include "platform/console.h"
 #include "platform/dos.h"
 #include "shell/builtins.h"
 
 namespace {
-
-constexpr int16_t kCannotCreateDirectoryMessage = 1;
-constexpr int16_t kInvalidDirectoryMessage = 10;
-constexpr int16_t kCannotRemoveDirectoryMessage = 12;
-constexpr int16_t kInvalidDriveMessage = 29;
 
 // The failure code is consumed here, so that nobody later reads it as their own.
 bool Failed(platform::IOResult result) {
@@ -21,22 +17,23 @@ bool Failed(platform::IOResult result) {
 
 void ChangeDirectoryCommand(const CommandWords& words) {
     platform::SetTextColour(platform::kLightRed);
-    if (Failed(platform::ChangeDirectory(words.Word(1)))) WriteMessageLine(kInvalidDirectoryMessage, TextView());
+    if (Failed(platform::ChangeDirectory(words.Word(1)))) WriteMessageLine(message::kInvalidDirectory, TextView());
 }
 
 void MakeDirectoryCommand(const CommandWords& words) {
     if (!Failed(platform::MakeDirectory(words.Word(1)))) return;
     platform::SetTextColour(platform::kLightRed);
-    WriteMessageLine(kCannotCreateDirectoryMessage, words.Word(1));
+    WriteMessageLine(message::kUnableToCreateDirectory, words.Word(1));
 }
 
 void RemoveDirectoryCommand(const CommandWords& words) {
     platform::SetTextColour(platform::kLightRed);
-    if (Failed(platform::RemoveDirectory(words.Word(1)))) WriteMessageLine(kCannotRemoveDirectoryMessage, words.Word(1));
+    if (Failed(platform::RemoveDirectory(words.Word(1))))
+        WriteMessageLine(message::kUnableToRemoveDirectory, words.Word(1));
 }
 
 void ChangeDrive(TextView commandWord) {
     platform::SetTextColour(platform::kLightRed);
     // "X:" alone selects the drive and keeps that drive's current directory.
-    if (Failed(platform::ChangeDirectory(commandWord))) WriteMessageLine(kInvalidDriveMessage, commandWord);
+    if (Failed(platform::ChangeDirectory(commandWord))) WriteMessageLine(message::kInvalidDrive, commandWord);
 }

@@ -1,11 +1,10 @@
 #include "catalogue/catalogue.h"
+#include "catalogue/message_numbers.h"
 #include "core/text_format.h"
 #include "platform/console.h"
 #include "shell/builtins.h"
 
 namespace {
-
-constexpr int16_t kPressAKeyMessage = 11;
 
 // ">NUL" or "> NUL" keep the colour in force; the message is shown all the same.
 bool IsRedirectedToNul(const CommandWords& words) {
@@ -18,7 +17,7 @@ bool IsRedirectedToNul(const CommandWords& words) {
 
 void PauseCommand(const CommandWords& words) {
     if (!IsRedirectedToNul(words)) platform::SetTextColour(platform::kCyan);
-    platform::WriteText(GetMessage(kPressAKeyMessage));
+    platform::WriteText(GetMessage(message::kPressAnyKeyToContinue));
     (void)platform::GetKey();
     // The second code of an extended key, or one key typed ahead, goes with it.
     if (platform::KeyWaiting()) (void)platform::GetKey();

@@ -155,7 +155,7 @@ TEST_F(BatchTest, AFileNamingItselfStopsAtTheDepthLimit) {
     EXPECT_EQ(RunLine("SELF"), -1);
 
     std::vector<std::string> expected(kMaximumBatchDepth, "C:\\>SELF");
-    expected.push_back(Message(2, "SELF.BAT"));
+    expected.push_back(Message(message::kUnableToOpenFile, "SELF.BAT"));
     // Every level goes on with its next line on the way back out.
     expected.insert(expected.end(), kMaximumBatchDepth, "back");
     EXPECT_EQ(Rows(), expected);
@@ -189,7 +189,7 @@ TEST_F(BatchTest, AFileThatCannotBeOpenedIsReportedAndEchoKept) {
 
     RunBatchFile("C:\\NOSUCH.BAT", RecordLine);
 
-    EXPECT_EQ(Rows(), std::vector<std::string>{Message(2, "C:\\NOSUCH.BAT")});
+    EXPECT_EQ(Rows(), std::vector<std::string>{Message(message::kUnableToOpenFile, "C:\\NOSUCH.BAT")});
     EXPECT_EQ(Colour(1, 1), platform::kLightRed);
     EXPECT_FALSE(EchoEnabled);
     EXPECT_TRUE(recordedLines.empty());
@@ -200,15 +200,15 @@ struct ReadFailureCase {
     std::string keys;
     bool askedTwice;
     std::string bytes;
-    std::vector<std::string> rowsAfterMessage33;  // the last one holds the cursor
+    std::vector<std::string> rowsAfterUnreadableLine;  // the last one holds the cursor
 };
 
 // The second read fails after it has taken its line. Y runs that line and reads on
 // without the end test, so the end of the file gives one more, empty, line; N then Y
 // runs it with the end test; N twice stops the file.
 TEST_F(BatchTest, AFailedReadAsksWhetherToGoOn) {
-    const std::string question = Message(34);
-    const std::string bothQuestions = Message(34) + Message(35);
+    const std::string question = Message(message::kTryReadingAgainQuestion);
+    const std::string bothQuestions = question + Message(message::kContinueBatchFileQuestion);
     const ReadFailureCase cases[] = {
         {"Y", "Y", false, "ECHO one\r\nECHO two\r\n", {question + "C:\\>ECHO two", "two", "C:\\>", ""}},
         {"N then Y", "ny", true, "ECHO one\r\nECHO two\r\n", {bothQuestions + "C:\\>ECHO two", "two", ""}},
@@ -229,11 +229,12 @@ TEST_F(BatchTest, AFailedReadAsksWhetherToGoOn) {
         for (uint8_t row = 4; row <= platform::CursorRow(); ++row) rows.push_back(Row(row));
         EXPECT_EQ(Row(1), "C:\\>ECHO one");
         EXPECT_EQ(Row(2), "one");
-        EXPECT_EQ(Row(3), Message(33));
-        EXPECT_EQ(rows, test.rowsAfterMessage33);
+        EXPECT_EQ(Row(3), Message(message::kUnableToReadBatchLine));
+        EXPECT_EQ(rows, test.rowsAfterUnreadableLine);
         EXPECT_EQ(Colour(1, 3), platform::kLightRed);
         EXPECT_EQ(Colour(1, 4), platform::kLightBlue);
-        // Message 35 follows on the line of 34; the next echo follows on the same line.
+        // The second question follows on the line of the first; the next echo follows on
+        // the same line.
         uint8_t questionsEnd = static_cast<uint8_t>((test.askedTwice ? bothQuestions : question).size());
         EXPECT_EQ(Colour(questionsEnd, 4), platform::kLightBlue);
         if (rows.size() > 1) {

@@ -5,14 +5,21 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
+#include "catalogue/message_numbers.h"
 #include "tests/support/drive_fixture.h"
 
 namespace {
 
 // The numbers whose caller passes an argument; every other caller passes none.
-const std::set<int> kTakesArgument = {1, 2, 3, 4, 5, 12, 13, 15, 29, 30, 31};
+const std::set<int> kTakesArgument = {
+    message::kUnableToCreateDirectory, message::kUnableToOpenFile, message::kUnableToCopyFile,
+    message::kNotEnoughDiskSpace, message::kUnableToDeleteFile, message::kUnableToRemoveDirectory,
+    message::kVolumeLabelIs, message::kDirectoryOf, message::kInvalidDrive, message::kCannotRunFile,
+    message::kFileNotFound,
+};
 // Questions and prompts that the answer or the next text follows on the same line.
-const std::set<int> kEndsWithSpace = {28, 34, 35};
+const std::set<int> kEndsWithSpace = {message::kDeleteAllFilesQuestion, message::kTryReadingAgainQuestion,
+                                      message::kContinueBatchFileQuestion};
 
 std::string ReadSource(const std::string& name) {
     std::ifstream in(testsupport::SourceDirectory() + "/messages/" + name, std::ios::binary);
@@ -46,13 +53,64 @@ TEST_P(MessageTextsTest, HoldsThirtyFiveTextsInTheirRoles) {
         EXPECT_EQ(text.find('$') != std::string::npos, kTakesArgument.count(number) == 1);
         EXPECT_EQ(!text.empty() && text.back() == ' ', kEndsWithSpace.count(number) == 1);
     }
-    // The usage line: message 6, a space, the command name, then message 7 directly.
-    EXPECT_NE(Raw(6).front(), ' ');
-    EXPECT_EQ(Raw(7).front(), ' ');
+    // The usage line: kUsage, a space, the command name, then kSourceDestination directly.
+    EXPECT_NE(Raw(message::kUsage).front(), ' ');
+    EXPECT_EQ(Raw(message::kSourceDestination).front(), ' ');
     // A copy's failures follow the file's name on its row: a space keeps them apart.
-    for (int16_t number : {2, 3, 4, 5}) EXPECT_EQ(Raw(number).front(), ' ') << number;
+    for (int16_t number : {message::kUnableToOpenFile, message::kUnableToCopyFile, message::kNotEnoughDiskSpace,
+                           message::kUnableToDeleteFile})
+        EXPECT_EQ(Raw(number).front(), ' ') << number;
     // The questions are answered with Y or N in every language: they must name those keys.
     for (int16_t number : kEndsWithSpace) EXPECT_NE(Raw(number).find("(Y/N)"), std::string::npos) << number;
+}
+
+// Each name of the number table against the English text it is named after: a number
+// that slipped in the table would name another message.
+class MessageNumbersTest : public MessageTextsTest {};
+
+TEST_F(MessageNumbersTest, EachNameNumbersTheEnglishTextItIsNamedAfter) {
+    LoadBuilt("english");
+    const struct {
+        int16_t number;
+        const char* text;
+    } kNamed[] = {
+        {message::kUnableToCreateDirectory, "Unable to create directory $"},
+        {message::kUnableToOpenFile, " Unable to open file $"},
+        {message::kUnableToCopyFile, " Unable to copy file $"},
+        {message::kNotEnoughDiskSpace, " Not enough disk space, $ bytes more are needed"},
+        {message::kUnableToDeleteFile, " Unable to delete file $"},
+        {message::kUsage, "Usage:"},
+        {message::kSourceDestination, " source destination"},
+        {message::kNoDestinationGiven, "No destination given"},
+        {message::kDriveOrDiskError, "Drive or disk error"},
+        {message::kInvalidDirectory, "Invalid directory"},
+        {message::kPressAnyKeyToContinue, "Press any key to continue . . ."},
+        {message::kUnableToRemoveDirectory, "Unable to remove directory $"},
+        {message::kVolumeLabelIs, " Volume label is $"},
+        {message::kVolumeHasNoLabel, " Volume has no label"},
+        {message::kDirectoryOf, " Directory of $"},
+        {message::kPressEnterToContinue, "Press Enter to continue . . ."},
+        {message::kCurrentDirectoryMark, "(current)"},
+        {message::kParentDirectoryMark, "(parent)"},
+        {message::kDirectoryMark, "<DIR>"},
+        {message::kNoFiles, "No files"},
+        {message::kFileWord, "file"},
+        {message::kFilesWord, "files"},
+        {message::kBytesFree, "bytes free"},
+        {message::kUnableToCreateFile, "Unable to create file"},
+        {message::kTypeTheText, "Type the text. To end it, press Ctrl+Z and then Enter on a line of its own."},
+        {message::kFileWritten, "File written"},
+        {message::kFileNameRequired, "A file name is required"},
+        {message::kDeleteAllFilesQuestion, "Delete all files (Y/N)? "},
+        {message::kInvalidDrive, "Invalid drive $"},
+        {message::kCannotRunFile, "Cannot run file $"},
+        {message::kFileNotFound, "File $ not found"},
+        {message::kBadCommandOrFileName, "Bad command or file name"},
+        {message::kUnableToReadBatchLine, "Unable to read a line of the batch file"},
+        {message::kTryReadingAgainQuestion, "Try reading again (Y/N)? "},
+        {message::kContinueBatchFileQuestion, "Continue the batch file (Y/N)? "},
+    };
+    for (const auto& named : kNamed) EXPECT_EQ(Raw(named.number), named.text) << named.number;
 }
 
 TEST_P(MessageTextsTest, SourceIsCodePage437WithDosLineEnds) {

@@ -73,7 +73,7 @@ TEST_F(CopyGuardTest, MoveOfSeveralFilesOntoOneIsRefusedBeforeAnythingHappens) {
     for (std::string destination : {"NEW.DAT", "OLD.DAT"}) {
         host::StartMemoryConsole(80, 25);
         RunLine("MOVE *.TXT " + destination);
-        EXPECT_TRUE(ShowsAt(1, 1, Message(3, "*.TXT"), platform::kLightRed)) << destination;
+        EXPECT_TRUE(ShowsAt(1, 1, Message(message::kUnableToCopyFile, "*.TXT"), platform::kLightRed)) << destination;
         EXPECT_EQ(Row(2), "") << destination;
     }
     EXPECT_EQ(ReadHostFile("A.TXT"), "a");

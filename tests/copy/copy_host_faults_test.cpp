@@ -130,7 +130,7 @@ TEST_F(CopyHostFaultTest, MovedSourceThatCannotBeErasedStaysWithItsAttributes) {
     RunLine("MOVE RO.TXT D:\\");
     // The row keeps the white "100%", the message follows it; the indent falls below.
     EXPECT_TRUE(ShowsAt(1, 1, "100%", platform::kWhite));
-    EXPECT_TRUE(ShowsAt(5, 1, Message(5, "RO.TXT"), platform::kLightRed));
+    EXPECT_TRUE(ShowsAt(5, 1, Message(message::kUnableToDeleteFile, "RO.TXT"), platform::kLightRed));
     EXPECT_EQ(Row(2), "");
     EXPECT_EQ(platform::CursorRow(), 3);
     EXPECT_EQ(ReadHostFile("RO.TXT"), "r");

@@ -91,9 +91,9 @@ TEST_F(CopyOneFileTest, MoveOfAReadOnlySourceLeavesAReadOnlyCopy) {
     EXPECT_EQ(Attributes("NEW.TXT"), platform::kReadOnly | platform::kArchive);
 }
 
-// Message 3 comes first, on a drive with room and on one without (where the space
-// test alone would say message 4).
-TEST_F(CopyOneFileTest, DestinationThatCannotBeCreatedGivesMessage3AndChangesNothing) {
+// kUnableToCopyFile comes first, on a drive with room and on one without (where the
+// space test alone would say kNotEnoughDiskSpace).
+TEST_F(CopyOneFileTest, DestinationThatCannotBeCreatedGivesUnableToCopyAndChangesNothing) {
     AddDrive('D', ",size=20");
     WriteHostFile("A.TXT", std::string(100, 'a'));
     SetDosAttributes("A.TXT", platform::kHidden | platform::kArchive);

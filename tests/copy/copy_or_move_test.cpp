@@ -13,21 +13,22 @@ TEST_F(CopyOrMoveTest, NoSourceShowsTheUsageLineWithTheCommandName) {
     for (std::string command : {"COPY", "MOVE"}) {
         host::StartMemoryConsole(80, 25);
         RunLine(command);
-        std::string leadIn = Message(6) + " ";
-        EXPECT_EQ(Row(1), leadIn + command + Message(7));
+        std::string leadIn = Message(message::kUsage) + " ";
+        EXPECT_EQ(Row(1), leadIn + command + Message(message::kSourceDestination));
         EXPECT_TRUE(ShowsAt(1, 1, leadIn, platform::kLightRed));
         EXPECT_TRUE(ShowsAt(static_cast<uint8_t>(1 + leadIn.size()), 1, command, platform::kLightGreen));
-        EXPECT_TRUE(ShowsAt(static_cast<uint8_t>(5 + leadIn.size()), 1, Message(7), platform::kGreen));
+        EXPECT_TRUE(ShowsAt(static_cast<uint8_t>(5 + leadIn.size()), 1, Message(message::kSourceDestination),
+                            platform::kGreen));
         EXPECT_EQ(platform::CursorRow(), 2);
     }
 }
 
-TEST_F(CopyOrMoveTest, NoDestinationPrintsMessage8) {
+TEST_F(CopyOrMoveTest, NoDestinationPrintsNoDestinationGiven) {
     WriteHostFile("A.TXT", "a");
     for (std::string line : {"COPY A.TXT", "MOVE A.TXT", "COPY A.TXT  B.TXT"}) {
         host::StartMemoryConsole(80, 25);
         RunLine(line);
-        EXPECT_TRUE(ShowsAt(1, 1, Message(8), platform::kLightRed)) << line;
+        EXPECT_TRUE(ShowsAt(1, 1, Message(message::kNoDestinationGiven), platform::kLightRed)) << line;
         EXPECT_EQ(Row(2), "") << line;
     }
     EXPECT_EQ(ReadHostFile("A.TXT"), "a");
@@ -112,7 +113,7 @@ TEST_F(CopyOrMoveTest, DirectoryNeedsItsBackslashAndOnlyItsFilesAreCopied) {
     EXPECT_FALSE(HostFileExists("INNER", 'D'));
 }
 
-TEST_F(CopyOrMoveTest, UnusableDestinationPrintsMessage10AndCopiesNothing) {
+TEST_F(CopyOrMoveTest, UnusableDestinationPrintsInvalidDirectoryAndCopiesNothing) {
     AddDrive('D');
     WriteHostFile("A.TXT", "a");
     WriteHostFile("RO.TXT", "read-only");
@@ -120,7 +121,7 @@ TEST_F(CopyOrMoveTest, UnusableDestinationPrintsMessage10AndCopiesNothing) {
     for (std::string destination : {"X:\\", "D:\\NODIR\\X.TXT", "1:", "NODIR\\X.TXT", "*.BAK", "RO.TXT"}) {
         host::StartMemoryConsole(80, 25);
         RunLine("COPY *.TXT " + destination);
-        EXPECT_TRUE(ShowsAt(1, 1, Message(10), platform::kLightRed)) << destination;
+        EXPECT_TRUE(ShowsAt(1, 1, Message(message::kInvalidDirectory), platform::kLightRed)) << destination;
         EXPECT_EQ(Row(2), "") << destination;
     }
     EXPECT_EQ(ReadHostFile("RO.TXT"), "read-only");

@@ -47,14 +47,14 @@ TEST_F(NamesTooLongTest, NothingIsCutIntoAnotherName) {
         std::string shown;  // rows 1 and 2: a long message wraps
     } cases[] = {
         // With the destination's "\" and a name, past 79: every file went to ...\ABCD.
-        {"", "MOVE ABCD*.TXT " + DosPathOnC(kEightLevelFolder), Message(10)},
+        {"", "MOVE ABCD*.TXT " + DosPathOnC(kEightLevelFolder), Message(message::kInvalidDirectory)},
         // Current directory and AB.TXT past 79: AB.T was overwritten.
         {kEightLevelFolder, "COPY SRC.TXT AB.TXT", ""},
         // Words of 80 characters: cut to 79, *.TXT became *.TX.
         {"", "MOVE " + DosPathOnC(kEightLevelFolder) + "\\*.TXT C:\\", ""},
         {"", "MOVE " + eighty + " C:\\", ""},
-        {"", "MKDIR " + newTooDeep, Message(1, newTooDeep)},
-        {"", "CD " + DosPathOnC(kTooDeepFolder), Message(10)},
+        {"", "MKDIR " + newTooDeep, Message(message::kUnableToCreateDirectory, newTooDeep)},
+        {"", "CD " + DosPathOnC(kTooDeepFolder), Message(message::kInvalidDirectory)},
     };
     for (const Case& each : cases) {
         MakeDrive();

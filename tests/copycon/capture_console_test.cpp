@@ -41,15 +41,15 @@ TEST_F(CaptureConsoleTest, TypedLinesBecomeTheFileUntilTheEndMarkerLine) {
 
 TEST_F(CaptureConsoleTest, ScreenShowsTheHintTheTypedLinesAndTheEnd) {
     RunLine("copy con NOTES.TXT", "abc\rxy\x1b" "z\r" + kEnd);
-    EXPECT_TRUE(ShowsAt(1, 1, Message(25), platform::kLightBlue));
+    EXPECT_TRUE(ShowsAt(1, 1, Message(message::kTypeTheText), platform::kLightBlue));
     EXPECT_TRUE(ShowsAt(1, 2, "abc", platform::kLightBlue));
     EXPECT_EQ(Row(3), "z");
     EXPECT_EQ(Row(4), "\x1a");
-    EXPECT_TRUE(ShowsAt(1, 5, Message(26), platform::kCyan));
+    EXPECT_TRUE(ShowsAt(1, 5, Message(message::kFileWritten), platform::kCyan));
     EXPECT_EQ(platform::CursorRow(), 6);
 }
 
-TEST_F(CaptureConsoleTest, TargetThatCannotBeCreatedPrintsMessage24AndReadsNoKey) {
+TEST_F(CaptureConsoleTest, TargetThatCannotBeCreatedPrintsUnableToCreateFileAndReadsNoKey) {
     MakeHostDirectory("FOLDER");
     WriteHostFile("RO.TXT", "keep");
     MakeReadOnly("RO.TXT");
@@ -57,7 +57,7 @@ TEST_F(CaptureConsoleTest, TargetThatCannotBeCreatedPrintsMessage24AndReadsNoKey
         host::StartMemoryConsole(80, 25);
         // The key would end the capture's file if it were read; it must stay queued.
         RunLine("COPY CON " + target, "k");
-        EXPECT_TRUE(ShowsAt(1, 1, Message(24), platform::kLightRed)) << target;
+        EXPECT_TRUE(ShowsAt(1, 1, Message(message::kUnableToCreateFile), platform::kLightRed)) << target;
         EXPECT_EQ(Row(2), "") << target;
         EXPECT_TRUE(platform::KeyWaiting()) << target;
         EXPECT_EQ(platform::GetKey(), 'k');
@@ -69,7 +69,7 @@ TEST_F(CaptureConsoleTest, EmptyTargetWritesEachLineToTheScreen) {
     RunLine("COPY CON", "hello\r" + kEnd);
     EXPECT_EQ(Row(2), "hello");
     EXPECT_EQ(Row(3), "hello");
-    EXPECT_TRUE(ShowsAt(1, 5, Message(26), platform::kCyan));
+    EXPECT_TRUE(ShowsAt(1, 5, Message(message::kFileWritten), platform::kCyan));
 }
 
 }  // namespace

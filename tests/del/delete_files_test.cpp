@@ -16,7 +16,7 @@ TEST_F(DeleteFilesTest, WithoutANameAsksForOne) {
         host::StartMemoryConsole(80, 25);
         WriteHostFile("A.TXT", "a");
         RunLine(line);
-        EXPECT_TRUE(ShowsAt(1, 1, Message(27), platform::kLightRed)) << line;
+        EXPECT_TRUE(ShowsAt(1, 1, Message(message::kFileNameRequired), platform::kLightRed)) << line;
         EXPECT_EQ(Row(2), "") << line;
         EXPECT_TRUE(HostFileExists("A.TXT")) << line;
     }
@@ -26,7 +26,7 @@ TEST_F(DeleteFilesTest, AllFilesAnswerYesIgnoresOtherKeysAndEchoesInGreen) {
     WriteHostFile("A.TXT", "a");
     WriteHostFile("B.DOC", "b");
     EXPECT_EQ(RunLine("DEL *.*", "x\r\x1b" "y"), -1);
-    std::string question = Message(28);
+    std::string question = Message(message::kDeleteAllFilesQuestion);
     EXPECT_TRUE(ShowsAt(1, 1, question, platform::kLightBlue));
     EXPECT_TRUE(ShowsAt(static_cast<uint8_t>(question.size() + 1), 1, "Y", platform::kGreen));
     EXPECT_EQ(Row(1), question + "Y");
@@ -38,7 +38,7 @@ TEST_F(DeleteFilesTest, AllFilesAnswerYesIgnoresOtherKeysAndEchoesInGreen) {
 TEST_F(DeleteFilesTest, AllFilesAnswerNoDeletesNothing) {
     WriteHostFile("A.TXT", "a");
     EXPECT_EQ(RunLine("DEL *.*", "n"), -1);
-    EXPECT_EQ(Row(1), Message(28) + "N");
+    EXPECT_EQ(Row(1), Message(message::kDeleteAllFilesQuestion) + "N");
     EXPECT_EQ(Row(2), "");
     EXPECT_TRUE(HostFileExists("A.TXT"));
 }
@@ -59,7 +59,7 @@ TEST_F(DeleteFilesTest, OnlyPatternsHoldingStarDotStarAsk) {
         // A question finds no key and ends the program before anything is deleted.
         int exitCode = RunLine(std::string("DEL ") + c.pattern);
         EXPECT_EQ(exitCode, c.asks ? 0 : -1) << c.pattern;
-        std::string question = Message(28);
+        std::string question = Message(message::kDeleteAllFilesQuestion);
         EXPECT_EQ(Cells(1, 1, static_cast<uint8_t>(question.size())) == question, c.asks) << c.pattern;
         EXPECT_EQ(HostFileExists(c.matchingFile), c.asks) << c.pattern;
     }
@@ -72,7 +72,7 @@ TEST_F(DeleteFilesTest, ReadOnlyFileIsReportedAndTheOthersGo) {
     EXPECT_FALSE(HostFileExists("A.TXT"));
     EXPECT_TRUE(HostFileExists("B.TXT"));
     EXPECT_FALSE(HostFileExists("C.TXT"));
-    EXPECT_TRUE(ShowsAt(1, 1, Message(5, "B.TXT"), platform::kLightRed));
+    EXPECT_TRUE(ShowsAt(1, 1, Message(message::kUnableToDeleteFile, "B.TXT"), platform::kLightRed));
     EXPECT_EQ(Row(2), "");
 }
 
@@ -136,7 +136,7 @@ TEST_F(DeleteFilesTest, PatternTooLongForDosDeletesNothing) {
     EXPECT_TRUE(HostFileExists("ABCDEFGH.TX"));
     EXPECT_TRUE(HostFileExists("ABCDEFGH.TXT"));
     // The report is wider than the screen and wraps.
-    EXPECT_EQ(Row(1) + Row(2), Message(5, pattern));
+    EXPECT_EQ(Row(1) + Row(2), Message(message::kUnableToDeleteFile, pattern));
     EXPECT_EQ(Colour(1, 2), platform::kLightRed);
 }
 
@@ -151,7 +151,7 @@ TEST_F(DeleteFilesTest, DirectoryTooDeepForDosDeletesNothing) {
     RunLine("DEL H\\X.TXT");
     EXPECT_TRUE(HostFileExists(outer + "/X.TXT"));
     EXPECT_TRUE(HostFileExists(outer + "/H/X.TXT"));
-    EXPECT_TRUE(ShowsAt(1, 1, Message(5, "H\\X.TXT"), platform::kLightRed));
+    EXPECT_TRUE(ShowsAt(1, 1, Message(message::kUnableToDeleteFile, "H\\X.TXT"), platform::kLightRed));
 
     // At exactly 67 characters the directory still works.
     host::StartMemoryConsole(80, 25);

@@ -39,13 +39,13 @@ protected:
         return text;
     }
     std::string CountLine(int count, const std::string& total) const {
-        std::string counted = count == 0   ? "    " + Message(20)
-                              : count == 1 ? RightAligned("1", 10) + " " + Message(21)
-                                           : RightAligned(std::to_string(count), 10) + " " + Message(22);
+        std::string word = Message(count == 1 ? message::kFileWord : message::kFilesWord);
+        std::string counted = count == 0 ? "    " + Message(message::kNoFiles)
+                                         : RightAligned(std::to_string(count), 10) + " " + word;
         return counted + " " + RightAligned(total, 14) + " bytes";
     }
     std::string FreeLine(const std::string& free) const {
-        return RightAligned(free, 31) + " " + Message(23);
+        return RightAligned(free, 31) + " " + Message(message::kBytesFree);
     }
 };
 
@@ -65,25 +65,25 @@ TEST_F(ListDirectoryTest, ReadmeRowShowsEachColumnInItsColour) {
 
 TEST_F(ListDirectoryTest, HeaderNamesTheDriveWithoutLabelAndTheDirectory) {
     RunLine("DIR");
-    EXPECT_TRUE(ShowsAt(1, 1, Message(14), platform::kLightBlue));
-    EXPECT_TRUE(ShowsAt(1, 2, Message(15, "C:\\"), platform::kLightGreen));
+    EXPECT_TRUE(ShowsAt(1, 1, Message(message::kVolumeHasNoLabel), platform::kLightBlue));
+    EXPECT_TRUE(ShowsAt(1, 2, Message(message::kDirectoryOf, "C:\\"), platform::kLightGreen));
     EXPECT_EQ(Row(3), "");
 }
 
 TEST_F(ListDirectoryTest, VolumeLabelIsShownWithoutTheDotAfterItsEighthCharacter) {
     AddDrive('D', ",label=DATADISK01");
     RunLine("DIR D:");
-    EXPECT_TRUE(ShowsAt(1, 1, Message(13, "DATADISK01"), platform::kLightGreen));
+    EXPECT_TRUE(ShowsAt(1, 1, Message(message::kVolumeLabelIs, "DATADISK01"), platform::kLightGreen));
 }
 
 TEST_F(ListDirectoryTest, DirectoryAndDotRowsShowTheirMarkers) {
     MakeHostDirectory("DOS/SUB");
     RunLine("DIR C:\\DOS\\");
-    EXPECT_TRUE(ShowsAt(1, 4, ". " + Message(17), platform::kWhite));
-    EXPECT_TRUE(ShowsAt(1, 5, ".. " + Message(18), platform::kWhite));
+    EXPECT_TRUE(ShowsAt(1, 4, ". " + Message(message::kCurrentDirectoryMark), platform::kWhite));
+    EXPECT_TRUE(ShowsAt(1, 5, ".. " + Message(message::kParentDirectoryMark), platform::kWhite));
     EXPECT_TRUE(ShowsAt(1, 6, "SUB", platform::kLightCyan));
     for (uint8_t row = 4; row <= 6; ++row) {
-        EXPECT_TRUE(ShowsAt(14, row, Message(19), platform::kYellow));
+        EXPECT_TRUE(ShowsAt(14, row, Message(message::kDirectoryMark), platform::kYellow));
         EXPECT_EQ(Colour(26, row), platform::kLightRed);
     }
     EXPECT_EQ(Row(7), CountLine(3, "0"));
@@ -175,7 +175,7 @@ TEST_F(ListDirectoryTest, MissingDriveListsNothingAndShowsMinusOneFree) {
     for (const char* line : {"DIR Q:\\", "DIR q:", "DIR @:", "DIR 1:\\*.*"}) {
         host::StartMemoryConsole(80, 25);
         RunLine(line);
-        EXPECT_TRUE(ShowsAt(1, 1, Message(14), platform::kLightBlue)) << line;
+        EXPECT_TRUE(ShowsAt(1, 1, Message(message::kVolumeHasNoLabel), platform::kLightBlue)) << line;
         EXPECT_EQ(Row(4), CountLine(0, "0")) << line;
         EXPECT_EQ(Row(5), FreeLine("-1")) << line;
     }
@@ -202,14 +202,14 @@ TEST_F(ListDirectoryTest, DirectoryWithAndWithoutFinalBackslash) {
     MakeHostDirectory("TEMP");
     WriteHostFile("TEMP/X.TXT", "x");
     RunLine("DIR C:\\TEMP");
-    EXPECT_EQ(Row(2), Message(15, "C:\\"));
+    EXPECT_EQ(Row(2), Message(message::kDirectoryOf, "C:\\"));
     EXPECT_EQ(ListedNames(), std::vector<std::string>{"TEMP"});
-    EXPECT_TRUE(ShowsAt(14, 4, Message(19), platform::kYellow));
+    EXPECT_TRUE(ShowsAt(14, 4, Message(message::kDirectoryMark), platform::kYellow));
     EXPECT_EQ(Row(5), CountLine(1, "0"));
 
     host::StartMemoryConsole(80, 25);
     RunLine("DIR C:\\TEMP\\");
-    EXPECT_EQ(Row(2), Message(15, "C:\\TEMP\\"));
+    EXPECT_EQ(Row(2), Message(message::kDirectoryOf, "C:\\TEMP\\"));
     EXPECT_EQ(ListedNames(), (std::vector<std::string>{".", "..", "X.TXT"}));
 }
 
@@ -219,7 +219,7 @@ TEST_F(ListDirectoryTest, DriveAloneListsTheRootUnderTheCurrentDirectory) {
     WriteHostFile("ROOT.TXT", "x");
     ApplyDrives("TEMP");
     RunLine("DIR C:");
-    EXPECT_EQ(Row(2), Message(15, "C:\\TEMP\\"));
+    EXPECT_EQ(Row(2), Message(message::kDirectoryOf, "C:\\TEMP\\"));
     EXPECT_EQ(ListedNames(), (std::vector<std::string>{"ROOT.TXT", "TEMP"}));
 }
 
@@ -243,7 +243,7 @@ TEST_F(ListDirectoryTest, DotAndDotDotDependOnTheDepth) {
         ApplyDrives(c.workingDirectory);
         host::StartMemoryConsole(80, 25);
         RunLine(c.pattern);
-        EXPECT_EQ(Row(2), Message(15, c.header)) << c.workingDirectory << " " << c.pattern;
+        EXPECT_EQ(Row(2), Message(message::kDirectoryOf, c.header)) << c.workingDirectory << " " << c.pattern;
         EXPECT_EQ(ListedNames(), c.names) << c.workingDirectory << " " << c.pattern;
     }
 }
@@ -265,7 +265,7 @@ TEST_F(ListDirectoryPauseTest, PromptBeforeTheNineteenthEntryIsErasedAndItsRowRe
     // Entries 1 to 18 fill rows 4 to 21; the prompt stood on row 22.
     EXPECT_EQ(Cells(1, 21, 3), "F18");
     EXPECT_EQ(Row(22).substr(0, 12), "F19      TXT");
-    EXPECT_EQ(Screen().find(Message(16)), std::string::npos);
+    EXPECT_EQ(Screen().find(Message(message::kPressEnterToContinue)), std::string::npos);
     EXPECT_EQ(Screen().find("typed"), std::string::npos);
     EXPECT_EQ(Row(23), CountLine(19, "0"));
 }
@@ -274,7 +274,7 @@ TEST_F(ListDirectoryPauseTest, PromptWaitsInCyanForALine) {
     MakeFiles(19);
     // Without keys the read ends the program, so the prompt stays on the screen.
     EXPECT_EQ(RunLine("DIR"), 0);
-    EXPECT_TRUE(ShowsAt(1, 22, Message(16), platform::kCyan));
+    EXPECT_TRUE(ShowsAt(1, 22, Message(message::kPressEnterToContinue), platform::kCyan));
 }
 
 TEST_F(ListDirectoryPauseTest, PausesComeAfterEveryEighteenEntries) {
@@ -293,7 +293,7 @@ TEST_F(ListDirectoryPauseTest, PausesComeAfterEveryEighteenEntries) {
         EXPECT_EQ(RunLine("DIR C:\\LIST\\F*", c.keys), c.exitCode) << c.entries << " entries";
         // Once the screen scrolls the prompt stands on the row above the last one.
         if (c.exitCode == -1) {
-            EXPECT_EQ(Screen().find(Message(16)), std::string::npos) << c.entries;
+            EXPECT_EQ(Screen().find(Message(message::kPressEnterToContinue)), std::string::npos) << c.entries;
         }
     }
 }
@@ -308,7 +308,7 @@ TEST_F(ListDirectoryTest, HostilePatternsEndWithTheClosingLines) {
         host::StartMemoryConsole(80, 25);
         EXPECT_EQ(RunLine("DIR " + pattern), -1) << pattern;
         EXPECT_NE(Screen().find(" bytes\n"), std::string::npos) << pattern;
-        EXPECT_NE(Screen().find(Message(23)), std::string::npos) << pattern;
+        EXPECT_NE(Screen().find(Message(message::kBytesFree)), std::string::npos) << pattern;
     }
 }
 

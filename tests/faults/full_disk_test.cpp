@@ -20,13 +20,13 @@ TEST_F(FullDiskTest, EachFileOfACopyFindsTheSpaceTheOnesBeforeLeft) {
     WriteHostFile("C.DAT", std::string(40, 'c'));
     EXPECT_EQ(RunLine("COPY *.DAT D:\\"), -1);
     EXPECT_EQ(Row(1), "     A.DAT");
-    EXPECT_EQ(Row(2), "     B.DAT" + Message(4, "20"));
+    EXPECT_EQ(Row(2), "     B.DAT" + Message(message::kNotEnoughDiskSpace, "20"));
     EXPECT_EQ(Row(4), "     C.DAT");
     EXPECT_EQ(ReadHostFile("C.DAT", 'D'), std::string(40, 'c'));
     EXPECT_FALSE(HostFileExists("B.DAT", 'D'));
     host::StartMemoryConsole(80, 25);
     RunLine("DIR D:\\");
-    EXPECT_NE(Screen().find(RightAligned("0", 31) + " " + Message(23)), std::string::npos) << Screen();
+    EXPECT_NE(Screen().find(RightAligned("0", 31) + " " + Message(message::kBytesFree)), std::string::npos) << Screen();
 }
 
 TEST_F(FullDiskTest, ACaptureThatCannotBeStoredEndsTheInterpreter) {

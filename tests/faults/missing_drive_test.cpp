@@ -22,15 +22,15 @@ TEST_F(MissingDriveTest, EveryCommandAnswersAndNothingMoves) {
     WriteHostFile("WORK/A.TXT", "a");
     ASSERT_TRUE(platform::ChangeDirectory("C:\\WORK").Succeeded());
     const MissingDriveCase cases[] = {
-        {"CD Q:\\", Message(10)},
-        {"CD Q:\\TEMP", Message(10)},
-        {"MKDIR Q:\\NEW", Message(1, "Q:\\NEW")},
-        {"RMDIR Q:\\OLD", Message(12, "Q:\\OLD")},
+        {"CD Q:\\", Message(message::kInvalidDirectory)},
+        {"CD Q:\\TEMP", Message(message::kInvalidDirectory)},
+        {"MKDIR Q:\\NEW", Message(message::kUnableToCreateDirectory, "Q:\\NEW")},
+        {"RMDIR Q:\\OLD", Message(message::kUnableToRemoveDirectory, "Q:\\OLD")},
         {"COPY Q:\\*.TXT C:\\", ""},
         {"MOVE Q:A.TXT B.TXT", ""},
-        {"Q:\\PROG", Message(32)},
-        {"Q:PROG.EXE one", Message(31, "PROG.EXE")},
-        {"Q:\\RUN.BAT", Message(31, "RUN.BAT")},
+        {"Q:\\PROG", Message(message::kBadCommandOrFileName)},
+        {"Q:PROG.EXE one", Message(message::kFileNotFound, "PROG.EXE")},
+        {"Q:\\RUN.BAT", Message(message::kFileNotFound, "RUN.BAT")},
     };
     for (const MissingDriveCase& test : cases) {
         SCOPED_TRACE(test.line);

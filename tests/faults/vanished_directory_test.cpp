@@ -41,19 +41,19 @@ struct VanishedCase {
 
 TEST_F(VanishedDirectoryTest, EveryCommandAnswersAndTheInterpreterGoesOn) {
     const VanishedCase cases[] = {
-        {"DIR", "    " + Message(20) + "              0 bytes", "C:\\WORK"},
-        {"CD SUB", Message(10), "C:\\WORK"},
+        {"DIR", "    " + Message(message::kNoFiles) + "              0 bytes", "C:\\WORK"},
+        {"CD SUB", Message(message::kInvalidDirectory), "C:\\WORK"},
         {"CD ..", "", "C:\\"},
-        {"MKDIR NEW", Message(1, "NEW"), "C:\\WORK"},
-        {"COPY CON X.TXT", Message(24), "C:\\WORK"},
+        {"MKDIR NEW", Message(message::kUnableToCreateDirectory, "NEW"), "C:\\WORK"},
+        {"COPY CON X.TXT", Message(message::kUnableToCreateFile), "C:\\WORK"},
         {"DEL *.TXT", "", "C:\\WORK"},
-        {"TRELCMDI", Message(32), "C:\\WORK"},
+        {"TRELCMDI", Message(message::kBadCommandOrFileName), "C:\\WORK"},
         // A program starts in the drive's root, which becomes the current directory.
         {"\\PWD", "", "C:\\"},
         {"COPY A.TXT D:", "", "C:\\WORK"},
         {"COPY \\KEEP.TXT D:\\", "     KEEP.TXT", "C:\\WORK"},
-        {"COPY \\KEEP.TXT .", Message(10), "C:\\WORK"},
-        {"COPY \\KEEP.TXT Q:", Message(10), "C:\\WORK"},
+        {"COPY \\KEEP.TXT .", Message(message::kInvalidDirectory), "C:\\WORK"},
+        {"COPY \\KEEP.TXT Q:", Message(message::kInvalidDirectory), "C:\\WORK"},
         {"COPY D:\\KEEP.TXT \\NEW.TXT", "     KEEP.TXT", "C:\\WORK"},
         // The removed directory cannot be entered again: the drive stays in the one the
         // destination test entered.

@@ -78,7 +78,7 @@ TEST_F(VanishedFilesTest, DelReportsAListedFileThatIsGoneAndDeletesTheRest) {
     VanishAtFirstErasure(HostPath("B.TXT"));
     EXPECT_EQ(RunLine("DEL *.TXT"), -1);
     EXPECT_TRUE(victim.empty()) << "the listing came first, then the erasures";
-    EXPECT_TRUE(ShowsAt(1, 1, Message(5, "B.TXT"), platform::kLightRed));
+    EXPECT_TRUE(ShowsAt(1, 1, Message(message::kUnableToDeleteFile, "B.TXT"), platform::kLightRed));
     EXPECT_EQ(Row(2), "");
     EXPECT_FALSE(HostFileExists("A.TXT"));
     EXPECT_FALSE(HostFileExists("C.TXT"));
@@ -88,8 +88,8 @@ TEST_F(VanishedFilesTest, CopyOfAListedSourceThatIsGoneShowsMessageTwoAndGoesOn)
     VanishAtFirstWrite(HostPath("B.TXT"));
     EXPECT_EQ(RunLine("COPY *.TXT D:\\"), -1);
     EXPECT_EQ(Row(1), "     A.TXT");
-    EXPECT_EQ(Row(2), "     B.TXT" + Message(2, "B.TXT"));
-    EXPECT_TRUE(ShowsAt(11, 2, Message(2, "B.TXT"), platform::kLightRed));
+    EXPECT_EQ(Row(2), "     B.TXT" + Message(message::kUnableToOpenFile, "B.TXT"));
+    EXPECT_TRUE(ShowsAt(11, 2, Message(message::kUnableToOpenFile, "B.TXT"), platform::kLightRed));
     EXPECT_EQ(Row(3), "");
     EXPECT_EQ(Row(4), "     C.TXT");
     EXPECT_EQ(ReadHostFile("A.TXT", 'D'), "A.TXT");
@@ -102,8 +102,8 @@ TEST_F(VanishedFilesTest, CopyIntoADestinationFolderThatIsGoneShowsMessageThreeF
     VanishAtFirstWrite(HostPath("SUB", 'D'));
     EXPECT_EQ(RunLine("COPY *.TXT D:\\SUB"), -1);
     EXPECT_EQ(Row(1), "     A.TXT");
-    EXPECT_TRUE(ShowsAt(11, 2, Message(3, "B.TXT"), platform::kLightRed));
-    EXPECT_TRUE(ShowsAt(11, 4, Message(3, "C.TXT"), platform::kLightRed));
+    EXPECT_TRUE(ShowsAt(11, 2, Message(message::kUnableToCopyFile, "B.TXT"), platform::kLightRed));
+    EXPECT_TRUE(ShowsAt(11, 4, Message(message::kUnableToCopyFile, "C.TXT"), platform::kLightRed));
     EXPECT_FALSE(HostFileExists("SUB", 'D'));
 }
 

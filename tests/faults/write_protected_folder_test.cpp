@@ -43,18 +43,18 @@ TEST_F(WriteProtectedFolderTest, ItIsNoReadOnlyDirectoryAndCommandsInsideAreLeft
     EXPECT_EQ(platform::GetAttributes("LOCKED\\OLD.TXT") & platform::kReadOnly, 0);
 
     RunLine("MKDIR LOCKED\\NEW");
-    EXPECT_EQ(Screen(), Refused(Message(1, "LOCKED\\NEW")));
+    EXPECT_EQ(Screen(), Refused(Message(message::kUnableToCreateDirectory, "LOCKED\\NEW")));
     EXPECT_EQ(HostFileExists("LOCKED/NEW"), hostAllowsWriting_);
 
     // The folder is a directory destination, not an unusable one.
     host::StartMemoryConsole(80, 25);
     RunLine("COPY A.TXT LOCKED");
-    EXPECT_EQ(Row(1), "     A.TXT" + Refused(Message(3, "A.TXT")));
+    EXPECT_EQ(Row(1), "     A.TXT" + Refused(Message(message::kUnableToCopyFile, "A.TXT")));
     EXPECT_EQ(HostFileExists("LOCKED/A.TXT"), hostAllowsWriting_);
 
     host::StartMemoryConsole(80, 25);
     RunLine("DEL LOCKED\\OLD.TXT");
-    EXPECT_EQ(Screen(), Refused(Message(5, "OLD.TXT")));
+    EXPECT_EQ(Screen(), Refused(Message(message::kUnableToDeleteFile, "OLD.TXT")));
     EXPECT_EQ(HostFileExists("LOCKED/OLD.TXT"), !hostAllowsWriting_);
 }
 

@@ -17,6 +17,9 @@
 
 namespace {
 
+using message::kBadCommandOrFileName;
+using message::kCannotRunFile;
+using message::kFileNotFound;
 using testsupport::Message;
 using testsupport::ColourInForce;
 
@@ -84,20 +87,22 @@ const ResolutionCase kResolutionCases[] = {
     {"typed bat in mixed case", {"PROG.COM"}, {}, {"PROG.BAT"}, "Prog.Bat", "", true, 0, ""},
     {"xap runs when typed", {"GAME.XAP"}, {}, {}, "GAME.XAP", "GAME.XAP", false, 0, ""},
     {"xta runs when typed", {"GAME.XTA"}, {}, {}, "game.xta", "GAME.XTA", false, 0, ""},
-    {"xap never added", {"GAME.XAP", "GAME.XTA"}, {}, {}, "GAME", "", false, 32, ""},
-    {"existing file of another kind", {}, {}, {"README.TXT"}, "README.TXT", "", false, 30, "README.TXT"},
-    {"missing file of another kind", {}, {}, {}, "README.TXT", "", false, 31, "README.TXT"},
-    {"directory left out of message 30", {}, {}, {"DOCS/README.TXT"}, "C:\\DOCS\\readme.txt", "", false, 30, "README.TXT"},
-    {"directory left out of message 31", {}, {}, {}, "C:\\DOCS\\README.TXT", "", false, 31, "README.TXT"},
-    {"unknown name", {}, {}, {}, "nosuch", "", false, 32, ""},
-    {"missing program", {}, {}, {}, "NOSUCH.EXE", "", false, 31, "NOSUCH.EXE"},
-    {"file without extension", {}, {}, {"README"}, "readme", "", false, 30, "README"},
-    {"read-only program is absent", {"PROG.EXE"}, {"PROG.EXE"}, {}, "prog", "", false, 32, ""},
-    {"read-only program typed", {"PROG.EXE"}, {"PROG.EXE"}, {}, "prog.exe", "", false, 31, "PROG.EXE"},
+    {"xap never added", {"GAME.XAP", "GAME.XTA"}, {}, {}, "GAME", "", false, kBadCommandOrFileName, ""},
+    {"existing file of another kind", {}, {}, {"README.TXT"}, "README.TXT", "", false, kCannotRunFile, "README.TXT"},
+    {"missing file of another kind", {}, {}, {}, "README.TXT", "", false, kFileNotFound, "README.TXT"},
+    {"directory left out of cannot run", {}, {}, {"DOCS/README.TXT"}, "C:\\DOCS\\readme.txt", "",
+     false, kCannotRunFile, "README.TXT"},
+    {"directory left out of not found", {}, {}, {}, "C:\\DOCS\\README.TXT", "", false, kFileNotFound, "README.TXT"},
+    {"unknown name", {}, {}, {}, "nosuch", "", false, kBadCommandOrFileName, ""},
+    {"missing program", {}, {}, {}, "NOSUCH.EXE", "", false, kFileNotFound, "NOSUCH.EXE"},
+    {"file without extension", {}, {}, {"README"}, "readme", "", false, kCannotRunFile, "README"},
+    {"read-only program is absent", {"PROG.EXE"}, {"PROG.EXE"}, {}, "prog", "", false, kBadCommandOrFileName, ""},
+    {"read-only program typed", {"PROG.EXE"}, {"PROG.EXE"}, {}, "prog.exe", "", false, kFileNotFound, "PROG.EXE"},
     {"read-only program passed over", {"PROG.EXE"}, {"PROG.EXE"}, {"PROG.BAT"}, "prog", "", true, 0, ""},
-    {"directory named like a program", {}, {}, {"PROG.COM/X"}, "PROG", "", false, 32, ""},
-    {"leading space", {"PROG.COM"}, {}, {}, " prog", "", false, 32, ""},
-    {"only the named directory is searched", {"PROG.COM"}, {}, {}, "C:\\TOOLS\\PROG", "", false, 32, ""},
+    {"directory named like a program", {}, {}, {"PROG.COM/X"}, "PROG", "", false, kBadCommandOrFileName, ""},
+    {"leading space", {"PROG.COM"}, {}, {}, " prog", "", false, kBadCommandOrFileName, ""},
+    {"only the named directory is searched", {"PROG.COM"}, {}, {}, "C:\\TOOLS\\PROG", "",
+     false, kBadCommandOrFileName, ""},
     {"long name typed whole", {"abcdefghij.exe", "ABCDEFGH.EXE"}, {}, {}, "abcdefghij.exe", "abcdefghij.exe",
      false, 0, ""},
     {"long name cut when no entry has it", {"ABCDEFGH.EXE"}, {}, {}, "abcdefghij.exe", "ABCDEFGH.EXE", false, 0, ""},
@@ -106,7 +111,8 @@ const ResolutionCase kResolutionCases[] = {
     // Cut to 67 characters, the directory would end in ...\ABCDEFG6\A.
     {"a directory too long to split names no other program",
      {"ABCDEFG1/ABCDEFG2/ABCDEFG3/ABCDEFG4/ABCDEFG5/ABCDEFG6/APROG.COM"}, {}, {},
-     "C:\\X\\..\\.\\.\\ABCDEFG1\\ABCDEFG2\\ABCDEFG3\\ABCDEFG4\\ABCDEFG5\\ABCDEFG6\\AB\\PROG", "", false, 32, ""},
+     "C:\\X\\..\\.\\.\\ABCDEFG1\\ABCDEFG2\\ABCDEFG3\\ABCDEFG4\\ABCDEFG5\\ABCDEFG6\\AB\\PROG", "",
+     false, kBadCommandOrFileName, ""},
 };
 
 TEST_F(LaunchTest, ResolvesNamesInOrderAndReportsWhatCannotRun) {
@@ -212,8 +218,8 @@ TEST_F(LaunchTest, OddNamesGiveAMessageAndNothingStarts) {
                                std::string(parts.extension.Data(), parts.extension.Length());
         std::string shown = Screen();
         shown.erase(std::remove(shown.begin(), shown.end(), '\n'), shown.end());
-        EXPECT_TRUE(shown == Message(30, argument) || shown == Message(31, argument) ||
-                    shown == Message(32)) << shown;
+        EXPECT_TRUE(shown == Message(kCannotRunFile, argument) || shown == Message(kFileNotFound, argument) ||
+                    shown == Message(kBadCommandOrFileName)) << shown;
     }
     EXPECT_EQ(host::TakeLaunchLog(), "");
 }

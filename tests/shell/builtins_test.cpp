@@ -92,7 +92,7 @@ TEST_F(Builtins, EchoDotPrintsAnEmptyLineAndIgnoresItsWords) {
 
 TEST_F(Builtins, PauseShowsMessageElevenInCyanAndWaitsForAKey) {
     RunLine("PAUSE", "q");
-    ExpectRow(1, Message(11), kCyan);
+    ExpectRow(1, Message(message::kPressAnyKeyToContinue), kCyan);
     EXPECT_EQ(platform::CursorRow(), 2);
     EXPECT_EQ(platform::CursorColumn(), 1);
 }
@@ -102,13 +102,13 @@ TEST_F(Builtins, PauseRedirectedToNulKeepsTheColour) {
     for (const char* line : {"PAUSE >nul", "pause > NUL", "PAUSE >NUL extra"}) {
         platform::SetTextColour(kRed);
         RunLine(line, "k");
-        ExpectRow(row++, Message(11), kRed);
+        ExpectRow(row++, Message(message::kPressAnyKeyToContinue), kRed);
     }
     // Anything else counts as no redirection.
     for (const char* line : {"PAUSE >NUL2", "PAUSE > NULL", "PAUSE  >NUL"}) {
         platform::SetTextColour(kRed);
         RunLine(line, "k");
-        ExpectRow(row++, Message(11), kCyan);
+        ExpectRow(row++, Message(message::kPressAnyKeyToContinue), kCyan);
     }
 }
 
@@ -120,8 +120,8 @@ TEST_F(Builtins, PauseConsumesAnExtendedKeyWholeAndOneKeyTypedAhead) {
     ASSERT_TRUE(platform::KeyWaiting());
     EXPECT_EQ(platform::GetKey(), 'c');
     // Nothing typed shows.
-    EXPECT_EQ(Row(1), Message(11));
-    EXPECT_EQ(Row(2), Message(11));
+    EXPECT_EQ(Row(1), Message(message::kPressAnyKeyToContinue));
+    EXPECT_EQ(Row(2), Message(message::kPressAnyKeyToContinue));
 }
 
 // ----- CD, MKDIR, RMDIR ---------------------------------------------------------------
@@ -148,7 +148,7 @@ TEST_F(Builtins, ChangeDirectoryWithAnEmptyWordOneChangesNothing) {
 
 TEST_F(Builtins, ChangeDirectoryFailureShowsMessageTen) {
     RunLine("CD \\NOSUCH");
-    ExpectRow(1, Message(10), kLightRed);
+    ExpectRow(1, Message(message::kInvalidDirectory), kLightRed);
     EXPECT_EQ(CurrentDirectory(), "C:\\");
 }
 
@@ -164,7 +164,7 @@ TEST_F(Builtins, ChangeDirectoryWithADriveSelectsThatDrive) {
     RunLine("C:");
     RunLine("CD A:\\NOSUCH");
     EXPECT_EQ(CurrentDirectory(), "A:\\TEMP");
-    EXPECT_EQ(Row(1), Message(10));
+    EXPECT_EQ(Row(1), Message(message::kInvalidDirectory));
 }
 
 TEST_F(Builtins, MakeDirectoryIsSilentOnSuccessAndReportsFailures) {
@@ -175,9 +175,9 @@ TEST_F(Builtins, MakeDirectoryIsSilentOnSuccessAndReportsFailures) {
     EXPECT_EQ(ColourInForce(), kLightGrey);
     platform::EndLine();
     RunLine("MKDIR New");
-    ExpectRow(2, Message(1, "New"), kLightRed);
+    ExpectRow(2, Message(message::kUnableToCreateDirectory, "New"), kLightRed);
     RunLine("MKDIR");
-    ExpectRow(3, Message(1), kLightRed);
+    ExpectRow(3, Message(message::kUnableToCreateDirectory), kLightRed);
 }
 
 TEST_F(Builtins, RemoveDirectoryRefusesADirectoryThatIsNotEmpty) {
@@ -189,7 +189,7 @@ TEST_F(Builtins, RemoveDirectoryRefusesADirectoryThatIsNotEmpty) {
     EXPECT_EQ(ColourInForce(), kLightRed);
     platform::EndLine();
     RunLine("RMDIR Full");
-    ExpectRow(2, Message(12, "Full"), kLightRed);
+    ExpectRow(2, Message(message::kUnableToRemoveDirectory, "Full"), kLightRed);
     EXPECT_TRUE(HostFileExists("FULL/A.TXT"));
 }
 
@@ -249,11 +249,11 @@ TEST_F(Builtins, DriveChangeSelectsTheDriveAndKeepsItsDirectory) {
     EXPECT_EQ(ColourInForce(), kLightRed);
 }
 
-TEST_F(Builtins, DriveChangeFailuresShowMessage29WithTheCommandWord) {
+TEST_F(Builtins, DriveChangeFailuresShowInvalidDriveWithTheCommandWord) {
     RunLine("q:");
-    ExpectRow(1, Message(29, "Q:"), kLightRed);
+    ExpectRow(1, Message(message::kInvalidDrive, "Q:"), kLightRed);
     RunLine("1:");
-    ExpectRow(2, Message(29, "1:"), kLightRed);
+    ExpectRow(2, Message(message::kInvalidDrive, "1:"), kLightRed);
     EXPECT_EQ(CurrentDirectory(), "C:\\");
 }
 

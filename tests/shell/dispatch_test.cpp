@@ -37,21 +37,21 @@ TEST_F(Dispatch, CommandWordsMatchInAnyCaseButOnlyAsWholeWords) {
     // Near names are command words of their own and reach the launch.
     for (const char* line : {"CD..", "CD\\", "CHDIR.", "CD.. \\"}) RunLine(line);
     EXPECT_EQ(Str(platform::CurrentDirectory(0)), "C:\\GAMES");
-    EXPECT_FALSE(Contains(Screen(), Message(10)));
+    EXPECT_FALSE(Contains(Screen(), Message(message::kInvalidDirectory)));
 }
 
 TEST_F(Dispatch, UnknownWordsReachTheLaunch) {
-    // No extension and nothing found: message 32, whatever the word looks like.
+    // No extension and nothing found: kBadCommandOrFileName, whatever the word looks like.
     uint8_t row = 1;
     for (const char* line : {"DIR/W", "  DIR", "A:\\", "MD NEW", "RD NEW", "ECHOES on"}) {
         RunLine(line);
-        EXPECT_EQ(Row(row), Message(32)) << line;
+        EXPECT_EQ(Row(row), Message(message::kBadCommandOrFileName)) << line;
         row = platform::CursorRow();
     }
     EXPECT_FALSE(HostFileExists("NEW"));
     // With an extension: reported as a file not found, under the upper-cased name.
     RunLine("ECHO.some text");
-    EXPECT_EQ(Row(row), Message(31, "ECHO.SOM"));
+    EXPECT_EQ(Row(row), Message(message::kFileNotFound, "ECHO.SOM"));
 }
 
 TEST_F(Dispatch, TheLaunchGetsTheUpperCasedWordAndTheArgumentTail) {

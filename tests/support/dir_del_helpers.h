@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "catalogue/message_numbers.h"
 #include "tests/support/drive_fixture.h"
 
 namespace testsupport {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "catalogue/message_numbers.h"
 #include "core/text_view.h"
 
 namespace testsupport {
