@@ -109,14 +109,18 @@ def group(text, start):
     return text[start:]
 
 
-def parameters(name):
-    """A function's parameter list, as "(A, B)"."""
+def split_parameters(name):
+    """A function's qualified name and its parameter list, as "(A, B)"."""
     depth = 0
     for at, character in enumerate(name):
         depth += {"<": 1, ">": -1}.get(character, 0)
         if character == "(" and depth == 0:
-            return group(name, at)
-    return ""
+            return name[:at], group(name, at)
+    return name, ""
+
+
+def parameters(name):
+    return split_parameters(name)[1]
 
 
 def pointer_parameters(name):
@@ -126,18 +130,13 @@ def pointer_parameters(name):
 
 
 class Deepest:
-    """For each function, the deepest chain that stays clear of `stop` and the deepest
-    that ends in a call of `stop` (None when no chain reaches it)."""
+    """For each function, the deepest chain of frames that stays clear of `stop` and the
+    deepest that ends in a call of `stop` (None when no chain reaches it), each as
+    (bytes, titles)."""
 
     def __init__(self, graph, stop):
         self.graph, self.stop = graph, stop
         self.memo, self.active, self.cycles = {}, set(), set()
-
-    def clear(self, title):
-        return self.walk(title)[0]
-
-    def reaching(self, title):
-        return self.walk(title)[1]
 
     def walk(self, title):
         if title in self.memo:
@@ -146,6 +145,12 @@ class Deepest:
             self.cycles.add(self.graph.labels.get(title, title))
             return (0, [title]), None
         self.active.add(title)
+        self.memo[title] = self.expand(title)
+        self.active.discard(title)
+        return self.memo[title]
+
+    def expand(self, title):
+        """The two chains of `title` through its callees; `title` may be `stop` itself."""
         own = self.graph.frames.get(title, 0)
         clear, reaching = (0, []), None
         for callee in self.graph.callees(title):
@@ -156,15 +161,12 @@ class Deepest:
             clear = max(clear, callee_clear)
             if callee_reaching is not None:
                 reaching = max(reaching or callee_reaching, callee_reaching)
-        self.active.discard(title)
-        result = ((own + clear[0], [title] + clear[1]),
-                  None if reaching is None else (own + reaching[0], [title] + reaching[1]))
-        self.memo[title] = result
-        return result
+        return ((own + clear[0], [title] + clear[1]),
+                None if reaching is None else (own + reaching[0], [title] + reaching[1]))
 
 
 def chain(graph, titles):
-    names = [graph.labels.get(t, t).split("(")[0].split()[-1] for t in titles]
+    names = [split_parameters(demangle(t))[0].lstrip(":") for t in titles]
     return " > ".join(names)
 
 
@@ -180,30 +182,18 @@ def main():
         print("stack: main or RunCommandLine not found in the call graphs")
         return 1
     deepest = Deepest(graph, ENTRY)
-    start = deepest.reaching(MAIN)
-    own = graph.frames[ENTRY]
-    # The entry's callees, walked with the entry as the stop: a call of it is a level.
-    command = (own, [ENTRY])
-    back = None
-    for callee in graph.callees(ENTRY):
-        if callee == ENTRY:
-            back = back or (0, [])
-            continue
-        callee_clear, callee_reaching = deepest.walk(callee)
-        command = max(command, (own + callee_clear[0], [ENTRY] + callee_clear[1]))
-        if callee_reaching is not None:
-            back = max(back or callee_reaching, callee_reaching)
+    start = deepest.walk(MAIN)[1]
+    command, level = deepest.expand(ENTRY)
     if deepest.cycles:
         print("stack: functions call each other in a cycle: " + ", ".join(sorted(deepest.cycles)))
         return 1
-    if start is None or back is None:
+    if start is None or level is None:
         print("stack: no chain leads from main to RunCommandLine and from it back to itself")
         return 1
-    level = own + back[0]
-    total = start[0] + levels * level + command[0]
-    print(f"stack: start {start[0]:,} + {levels} levels of {level:,} "
+    total = start[0] + levels * level[0] + command[0]
+    print(f"stack: start {start[0]:,} + {levels} levels of {level[0]:,} "
           f"+ deepest command {command[0]:,} = {total:,} of {limit:,} bytes")
-    print(f"stack: a level: {chain(graph, [ENTRY] + back[1])}")
+    print(f"stack: a level: {chain(graph, level[1])}")
     print(f"stack: deepest command: {chain(graph, command[1])}")
     if total > limit:
         print("stack: the nesting does not fit the real-mode stack")
