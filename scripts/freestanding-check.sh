@@ -5,7 +5,7 @@
 # undefined. Then adds up the stack of 16 nested batch files with the deepest command
 # innermost and fails past 40,960 bytes, the least stack the DOS build has.
 # Last, it shows that it fails on scratch core files that include a host header or use
-# std::vector, and on a stack too small for the figures.
+# std::vector, and on a command whose frame is too large.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -58,13 +58,15 @@ link_check() {
   done
 }
 
-# The stack of trelcmdi, from the objects of folder $1 it links, against limit $2.
+# The stack of trelcmdi, from the objects of folder $1 it links and any further objects
+# given, against limit $2.
 stack_check() {
   local folder=$1 limit=$2 entry=$1/shell_trelcmdi_main.cpp.o
+  shift 2
   local objects=()
-  mapfile -t objects < <(ld -m elf_i386 -r -t -t -o "$folder/linked/stack.o" "$entry" \
+  mapfile -t objects < <(ld -m elf_i386 -r -t -t -o "$folder/linked/stack.o" "$entry" "$@" \
                            "$folder/linked/core.a" | sed -n "s|^($folder/linked/core.a)|$folder/|p")
-  scripts/stack_depth.py "$levels" "$limit" "$entry" "${objects[@]}"
+  scripts/stack_depth.py "$levels" "$limit" "$entry" "$@" "${objects[@]}"
 }
 
 # Runs the check on the core's objects and a scratch source $2; it must fail, saying $3.
@@ -97,9 +99,21 @@ int ScratchSum(int count) {
 EOF
   expect_refused "a host header" "$out/scratch_host.cpp" "host::CountUsedBytes"
   expect_refused "std::vector" "$out/scratch_vector.cpp" "operator new"
-  if stack_check "$out/core" 30000 >"$out/small-stack" 2>&1; then
-    cat "$out/small-stack"
-    echo "real mode: the stack check let through a stack of 30,000 bytes"
+  # A command in a table, as the built-ins are, whose frame alone passes what is left.
+  cat >"$out/scratch_stack.cpp" <<'EOF'
+#include "shell/command_words.h"
+void Fill(char* bytes);
+static void DeepCommand(const CommandWords&) {
+    char frame[12000];
+    Fill(frame);
+}
+void (*scratchCommand)(const CommandWords&) = DeepCommand;
+EOF
+  compile "$out/scratch" "$out/scratch_stack.cpp"
+  if stack_check "$out/core" "$stack_limit" "$out"/scratch/*.o >"$out/scratch/report" 2>&1 ||
+     ! grep -qF "DeepCommand" "$out/scratch/report"; then
+    cat "$out/scratch/report"
+    echo "real mode: the stack sum let through a command with a frame of 12,000 bytes"
     return 1
   fi
 }
@@ -111,4 +125,4 @@ link_check "$out/core"
 echo "real mode: ${#sources[@]} core sources compiled and linked; nothing undefined but the platform API"
 stack_check "$out/core" "$stack_limit"
 self_test
-echo "real mode: the check refuses a host header, std::vector and a stack too small"
+echo "real mode: the check refuses a host header, std::vector and a command too deep"
