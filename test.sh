@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: unit and behaviour tests, end-to-end runs of
-# the programs, the freestanding compile of the core, the sanitizer suite and short
+# the programs, the real-mode check of the core, the sanitizer suite and short
 # fuzzing runs. Installs what the machine lacks first.
 set -euo pipefail
 cd "$(dirname "$0")"
