@@ -15,24 +15,27 @@ int16_t tableSlots = 0;
 int16_t messageCount = 0;
 CatalogueStatus status = CatalogueStatus::kLoaded;
 
+uint32_t TableSize(int16_t count) { return static_cast<uint32_t>(count) * kTableEntrySize; }
+
 void StoreTableEntry(int16_t index, platform::HeapBlock block) {
-    uint8_t* entry = platform::BlockAddress(table) + static_cast<uint32_t>(index) * kTableEntrySize;
+    uint8_t entry[kTableEntrySize];
     for (uint8_t i = 0; i < kTableEntrySize; ++i) entry[i] = static_cast<uint8_t>(block >> (8 * i));
+    platform::CopyIntoBlock(table, TableSize(index), entry, kTableEntrySize);
 }
 
 platform::HeapBlock TableEntry(int16_t index) {
-    const uint8_t* entry = platform::BlockAddress(table) + static_cast<uint32_t>(index) * kTableEntrySize;
+    uint8_t entry[kTableEntrySize];
+    platform::CopyOutOfBlock(table, TableSize(index), entry, kTableEntrySize);
     platform::HeapBlock block = 0;
     for (uint8_t i = 0; i < kTableEntrySize; ++i) block |= static_cast<platform::HeapBlock>(entry[i]) << (8 * i);
     return block;
 }
 
-uint32_t TableSize(int16_t count) { return static_cast<uint32_t>(count) * kTableEntrySize; }
-
-// The text block of message `index` (0-based) as a view: a length byte, then the text.
-TextView StoredText(int16_t index) {
-    const uint8_t* block = platform::BlockAddress(TableEntry(index));
-    return TextView(reinterpret_cast<const char*>(block + 1), block[0]);
+// A text block holds a length byte, then the text.
+uint8_t StoredLength(platform::HeapBlock block) {
+    uint8_t length = 0;
+    platform::CopyOutOfBlock(block, 0, &length, 1);
+    return length;
 }
 
 void ReadRecordOrFatal(platform::FileHandle& file, MessageRecord& record) {
@@ -82,8 +85,7 @@ void ReadTexts(platform::FileHandle& file, int16_t count) {
         ReadRecordOrFatal(file, record);
         uint32_t size = static_cast<uint32_t>(record.TextLength()) + 1;
         platform::HeapBlock block = platform::AllocateBlock(size);
-        uint8_t* bytes = platform::BlockAddress(block);
-        for (uint32_t i = 0; i < size; ++i) bytes[i] = record.bytes[i];
+        platform::CopyIntoBlock(block, 0, record.bytes, size);
         StoreTableEntry(index, block);
         messageCount = static_cast<int16_t>(index + 1);
     }
@@ -131,14 +133,18 @@ void LoadCatalogue(TextView fileName) {
 
 Text255 GetMessage(int16_t number, TextView argument) {
     if (table == platform::kNoBlock || number < 1 || number > messageCount) return Text255("<msg>");
-    return ExpandMessage(StoredText(static_cast<int16_t>(number - 1)), argument);
+    platform::HeapBlock block = TableEntry(static_cast<int16_t>(number - 1));
+    char text[255];
+    uint8_t length = StoredLength(block);
+    platform::CopyOutOfBlock(block, 1, text, length);
+    return ExpandMessage(TextView(text, length), argument);
 }
 
 void FreeCatalogue() {
     if (table == platform::kNoBlock) return;
     for (int16_t index = 0; index < messageCount; ++index) {
         platform::HeapBlock block = TableEntry(index);
-        platform::ReleaseBlock(block, static_cast<uint32_t>(platform::BlockAddress(block)[0]) + 1);
+        platform::ReleaseBlock(block, static_cast<uint32_t>(StoredLength(block)) + 1);
     }
     platform::ReleaseBlock(table, TableSize(tableSlots));
     table = platform::kNoBlock;

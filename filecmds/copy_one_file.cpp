@@ -40,7 +40,7 @@ uint32_t MissingSpace(int32_t sourceSize, int32_t freeSpace, int32_t replacedSiz
 }
 
 // Blocks until the source ends; false when a block was not stored whole.
-bool CopyBlocks(FileHandle& source, FileHandle& destination, int32_t sourceSize, uint8_t* buffer) {
+bool CopyBlocks(FileHandle& source, FileHandle& destination, int32_t sourceSize, platform::HeapBlock buffer) {
     if (sourceSize <= 0) return true;
     CopyProgress progress(sourceSize);
     bool atEnd = false;
@@ -86,7 +86,7 @@ class BlockBuffer {
 public:
     BlockBuffer() : block_(platform::AllocateBlock(kBlockSize)) {}
     ~BlockBuffer() { platform::ReleaseBlock(block_, kBlockSize); }
-    uint8_t* Bytes() const { return platform::BlockAddress(block_); }
+    platform::HeapBlock Block() const { return block_; }
 
 private:
     platform::HeapBlock block_;
@@ -194,7 +194,7 @@ void CopyOneFile(TextView sourceName, TextView destinationName, TransferKind kin
     }
 
     platform::SetTextColour(platform::kLightBlue);
-    bool stored = CopyBlocks(source, target, sourceSize, buffer.Bytes());
+    bool stored = CopyBlocks(source, target, sourceSize, buffer.Block());
     if (stored) {
         platform::SetTextColour(platform::kWhite);
         platform::MoveCursor(1, platform::CursorRow());

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "core/short_text.h"
+#include "platform/heap.h"
 
 namespace platform {
 
@@ -19,6 +20,7 @@ enum ErrorCode : uint16_t {
     kNoError = 0, kFileNotFound = 2, kPathNotFound = 3, kTooManyOpenFiles = 4,
     kAccessDenied = 5, kInvalidHandle = 6, kInvalidDrive = 15, kNoMoreFiles = 18,
     kDiskReadError = 100, kDiskWriteError = 101, kFileNotOpen = 103, kHeapOverflow = 203,
+    kInvalidPointer = 204,
 };
 
 // The outcome of one operation; it must be read.
@@ -136,11 +138,14 @@ IOResult ReadRecord(FileHandle& file, void* buffer, uint16_t size);
 // held back and stored in larger pieces: FlushFile and CloseFile store them and report
 // a shortfall then.
 IOResult WriteBlock(FileHandle& file, const void* buffer, uint16_t count);
-// ReadBlock from `source` into `buffer`, then WriteBlock of the bytes read to
+// ReadBlock and WriteBlock with the bytes in a heap block, from byte `offset` of it on.
+IOResult ReadIntoBlock(FileHandle& file, HeapBlock block, uint32_t offset, uint16_t count, uint16_t& bytesRead);
+IOResult WriteFromBlock(FileHandle& file, HeapBlock block, uint32_t offset, uint16_t count);
+// ReadIntoBlock from `source` into `buffer`, then WriteFromBlock of the bytes read to
 // `destination`. The result is the read's; `stored` is false when the write failed
 // (LastIOResult then holds its code). Between two files of the host the bytes may
 // move inside it, ahead of the blocks and without passing through `buffer`.
-IOResult TransferBlock(FileHandle& source, FileHandle& destination, void* buffer, uint16_t count,
+IOResult TransferBlock(FileHandle& source, FileHandle& destination, HeapBlock buffer, uint16_t count,
                        uint16_t& bytesMoved, bool& stored);
 // Every byte held back reaches the disk; error 101 when it took fewer.
 IOResult FlushFile(FileHandle& file);

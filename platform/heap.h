@@ -1,5 +1,6 @@
 // The program's capped heap. Blocks cost exactly their size, so the free figure is
-// exact and a memory test made before allocating guarantees the allocations.
+// exact and a memory test made before allocating guarantees the allocations. Bytes go
+// in and out by copying, so a backend may keep the blocks outside the data segment.
 #pragma once
 
 #include <cstdint>
@@ -18,7 +19,11 @@ void StartHeap(uint32_t capacity);
 HeapBlock AllocateBlock(uint32_t size);
 // Gives a block back; `size` is the size it was allocated with.
 void ReleaseBlock(HeapBlock block, uint32_t size);
-uint8_t* BlockAddress(HeapBlock block);
+
+// `count` bytes to or from the block, from byte `offset` of it on. A range that leaves
+// the allocated blocks ends the program through FatalIOError with code 204.
+void CopyIntoBlock(HeapBlock block, uint32_t offset, const void* bytes, uint32_t count);
+void CopyOutOfBlock(HeapBlock block, uint32_t offset, void* bytes, uint32_t count);
 
 // All free bytes, not only the largest free block.
 uint32_t FreeHeapMemory();

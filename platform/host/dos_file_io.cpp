@@ -10,6 +10,7 @@
 #include "platform/host/dos_file_table.h"
 #include "platform/host/dos_standard_streams.h"
 #include "platform/host/drive_space.h"
+#include "platform/host/heap_arena.h"
 
 namespace platform {
 
@@ -117,6 +118,15 @@ IOResult ReadRecord(FileHandle& handle, void* buffer, uint16_t size) {
 
 IOResult WriteBlock(FileHandle& handle, const void* buffer, uint16_t count) {
     return host::WriteToFile(handle, static_cast<const char*>(buffer), count);
+}
+
+// The block's range is checked before the file is touched, so a bad one moves no byte.
+IOResult ReadIntoBlock(FileHandle& handle, HeapBlock block, uint32_t offset, uint16_t count, uint16_t& bytesRead) {
+    return ReadBlock(handle, host::BlockBytes(block, offset, count), count, bytesRead);
+}
+
+IOResult WriteFromBlock(FileHandle& handle, HeapBlock block, uint32_t offset, uint16_t count) {
+    return WriteBlock(handle, host::BlockBytes(block, offset, count), count);
 }
 
 IOResult FlushFile(FileHandle& handle) {

@@ -107,7 +107,7 @@ void SettleTransfer(OpenFile& file) {
 
 namespace platform {
 
-IOResult TransferBlock(FileHandle& source, FileHandle& destination, void* buffer, uint16_t count,
+IOResult TransferBlock(FileHandle& source, FileHandle& destination, HeapBlock buffer, uint16_t count,
                        uint16_t& bytesMoved, bool& stored) {
     bytesMoved = 0;
     stored = true;
@@ -127,9 +127,9 @@ IOResult TransferBlock(FileHandle& source, FileHandle& destination, void* buffer
             break;
         }
     }
-    IOResult read = ReadBlock(source, buffer, count, bytesMoved);
+    IOResult read = ReadIntoBlock(source, buffer, 0, count, bytesMoved);
     if (read.Failed()) return read;
-    stored = WriteBlock(destination, buffer, bytesMoved).Succeeded();
+    stored = WriteFromBlock(destination, buffer, 0, bytesMoved).Succeeded();
     return IOResult{kNoError};
 }
 

@@ -1,5 +1,9 @@
 // The capped heap: one arena of exactly the capacity, a block costing exactly its size.
-// The free list lives outside the arena, first fit, neighbours merged on release.
+// The free list lives outside the arena, first fit, neighbours merged on release; copies
+// in and out reach only allocated bytes.
+#include "platform/host/heap_arena.h"
+
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -8,8 +12,6 @@
 #include "platform/host/test_hooks.h"
 
 namespace {
-
-constexpr uint16_t kInvalidPointer = 204;
 
 std::unique_ptr<uint8_t[]> arena;
 uint32_t arenaCapacity = 0;
@@ -39,6 +41,15 @@ bool IsAllocated(uint32_t offset, uint32_t size) {
 namespace host {
 
 void ResetHeap(uint32_t capacity) { Start(capacity); }
+
+uint8_t* BlockBytes(platform::HeapBlock block, uint32_t offset, uint32_t count) {
+    if (count == 0) return arena.get();
+    // Block references are offsets + 1, so kNoBlock wraps past the arena and fails.
+    uint32_t start = block - 1;
+    if (offset > arenaCapacity || start > arenaCapacity - offset) platform::FatalIOError(platform::kInvalidPointer);
+    if (!IsAllocated(start + offset, count)) platform::FatalIOError(platform::kInvalidPointer);
+    return arena.get() + start + offset;
+}
 
 }  // namespace host
 
@@ -80,9 +91,12 @@ void ReleaseBlock(HeapBlock block, uint32_t size) {
     }
 }
 
-uint8_t* BlockAddress(HeapBlock block) {
-    if (block == kNoBlock || block - 1 > arenaCapacity) return nullptr;
-    return arena.get() + (block - 1);
+void CopyIntoBlock(HeapBlock block, uint32_t offset, const void* bytes, uint32_t count) {
+    if (count > 0) std::memcpy(host::BlockBytes(block, offset, count), bytes, count);
+}
+
+void CopyOutOfBlock(HeapBlock block, uint32_t offset, void* bytes, uint32_t count) {
+    if (count > 0) std::memcpy(bytes, host::BlockBytes(block, offset, count), count);
 }
 
 uint32_t FreeHeapMemory() { return freeBytes; }

@@ -86,30 +86,49 @@ TEST_F(CatalogueTest, FailedLoadsLeaveNoCatalogueAndNoHeapInUse) {
     }
 }
 
+std::string Records(int count, const std::string& text) {
+    std::string records;
+    for (int i = 0; i < count; ++i) records += MessageRecordBytes(text);
+    return records;
+}
+
+// A table entry of 4 bytes per message and each text with its length byte, nothing
+// more: the larger files need more than a heap beside the stack in 64 KB could give.
 TEST_F(CatalogueTest, MemoryTestCountsTableAndTextsExactly) {
-    WriteHostFile("SIZED.MSG", MessageRecordBytes(std::string(10, 'a'), 'f') + MessageRecordBytes("") +
-                                   MessageRecordBytes(std::string(255, 'b')));
-    const uint32_t need = 3 * 4 + (11 + 1 + 256);
+    struct SizedCase {
+        std::string records;
+        uint32_t need;
+        int16_t lastNumber;
+        std::string lastText;
+    } cases[] = {
+        {MessageRecordBytes(std::string(10, 'a'), 'f') + MessageRecordBytes("") +
+             MessageRecordBytes(std::string(255, 'b')),
+         3 * 4 + (11 + 1 + 256), 3, std::string(255, 'b')},
+        {Records(2000, std::string(12, 'c')), 34000, 2000, std::string(12, 'c')},
+        {Records(kMaximumMessages, ""), 40955, kMaximumMessages, ""},
+    };
+    for (const SizedCase& c : cases) {
+        WriteHostFile("SIZED.MSG", c.records);
+        FreeCatalogue();
+        host::ResetHeap(c.need);
+        Load("sized.msg");
+        EXPECT_EQ(LastCatalogueStatus(), CatalogueStatus::kLoaded) << c.need;
+        EXPECT_EQ(platform::FreeHeapMemory(), 0u) << c.need;
+        EXPECT_EQ(Message(c.lastNumber), c.lastText) << c.need;
+        EXPECT_EQ(Message(static_cast<int16_t>(c.lastNumber + 1)), "<msg>") << c.need;
+        FreeCatalogue();
+        EXPECT_EQ(platform::FreeHeapMemory(), c.need) << c.need;
 
-    FreeCatalogue();
-    host::ResetHeap(need);
-    Load("sized.msg");
-    EXPECT_EQ(LastCatalogueStatus(), CatalogueStatus::kLoaded);
-    EXPECT_EQ(platform::FreeHeapMemory(), 0u);
-    EXPECT_EQ(Message(3), std::string(255, 'b'));
-    FreeCatalogue();
-    EXPECT_EQ(platform::FreeHeapMemory(), need);
-
-    host::ResetHeap(need - 1);
-    Load("sized.msg");
-    EXPECT_EQ(LastCatalogueStatus(), CatalogueStatus::kNotEnoughMemory);
-    EXPECT_EQ(CatalogueCount(), 0);
-    EXPECT_EQ(platform::FreeHeapMemory(), need - 1);
+        host::ResetHeap(c.need - 1);
+        Load("sized.msg");
+        EXPECT_EQ(LastCatalogueStatus(), CatalogueStatus::kNotEnoughMemory) << c.need;
+        EXPECT_EQ(CatalogueCount(), 0) << c.need;
+        EXPECT_EQ(platform::FreeHeapMemory(), c.need - 1) << c.need;
+    }
 }
 
 TEST_F(CatalogueTest, HoldsAtMostEightThousandOneHundredNinetyOneMessages) {
-    std::string records;
-    for (int i = 0; i < kMaximumMessages; ++i) records += MessageRecordBytes("");
+    std::string records = Records(kMaximumMessages, "");
     WriteHostFile("LIMIT.MSG", records);
     WriteHostFile("OVER.MSG", records + MessageRecordBytes(""));
     uint32_t freeAtStart = platform::FreeHeapMemory();

@@ -1,4 +1,7 @@
-// The capped heap: exact figures, first fit, merging, and the end when it runs out.
+// The capped heap: exact figures, first fit, merging, the end when it runs out, and
+// bytes copied in and out only within the allocated blocks.
+#include <string>
+
 #include "platform/dos.h"
 #include "platform/heap.h"
 #include "platform/host/test_hooks.h"
@@ -17,18 +20,17 @@ TEST_F(HeapTest, BlocksCostExactlyTheirSize) {
     platform::HeapBlock b = platform::AllocateBlock(200);
     platform::HeapBlock c = platform::AllocateBlock(300);
     EXPECT_EQ(platform::FreeHeapMemory(), 400u);
-    EXPECT_EQ(platform::BlockAddress(b), platform::BlockAddress(a) + 100);
     platform::ReleaseBlock(b, 200);
     EXPECT_EQ(platform::FreeHeapMemory(), 600u);
     // First fit: the gap comes before the free end.
     platform::HeapBlock d = platform::AllocateBlock(150);
-    EXPECT_EQ(platform::BlockAddress(d), platform::BlockAddress(b));
+    EXPECT_EQ(d, b);
     platform::ReleaseBlock(d, 150);
     platform::ReleaseBlock(a, 100);
     platform::ReleaseBlock(c, 300);
     // Merged again: the whole arena in one block.
     platform::HeapBlock whole = platform::AllocateBlock(1000);
-    EXPECT_EQ(platform::BlockAddress(whole), platform::BlockAddress(a));
+    EXPECT_EQ(whole, a);
     EXPECT_EQ(platform::FreeHeapMemory(), 0u);
 }
 
@@ -55,6 +57,81 @@ TEST_F(HeapTest, ReleasingWhatIsFreeIsAnError) {
     platform::ReleaseBlock(a, 10);
     EXPECT_THROW(platform::ReleaseBlock(a, 10), ProgramExit);
     EXPECT_EQ(platform::FreeHeapMemory(), 100u);
+}
+
+// Two neighbouring blocks with a free gap after them: a copy reaches any bytes of the
+// allocated blocks and leaves the others alone; anything else ends with code 204.
+TEST_F(HeapTest, CopiesReachOnlyTheAllocatedBlocks) {
+    host::ResetHeap(100);
+    platform::HeapBlock first = platform::AllocateBlock(10);
+    platform::HeapBlock second = platform::AllocateBlock(10);
+    platform::HeapBlock released = platform::AllocateBlock(10);
+    platform::ReleaseBlock(released, 10);
+    platform::CopyIntoBlock(second, 0, "0123456789", 10);
+
+    struct Case {
+        platform::HeapBlock block;
+        uint32_t offset;
+        uint32_t count;
+        bool allowed;
+    } cases[] = {
+        {first, 0, 10, true},
+        {first, 3, 4, true},
+        {first, 10, 0, true},
+        {second, 9, 1, true},
+        {second, 9, 2, false},       // into the free gap
+        {released, 0, 1, false},
+        {first, 100, 1, false},      // past the arena
+        {first, 0xFFFFFFFF, 2, false},
+        {platform::kNoBlock, 0, 1, false},
+    };
+    for (const Case& c : cases) {
+        const std::string bytes(c.count, 'x');
+        std::string out(c.count, '?');
+        int into = -1, outOf = -1;
+        try {
+            platform::CopyIntoBlock(c.block, c.offset, bytes.data(), c.count);
+            into = 0;
+        } catch (const ProgramExit& exit) {
+            into = exit.code;
+        }
+        try {
+            platform::CopyOutOfBlock(c.block, c.offset, &out[0], c.count);
+            outOf = 0;
+        } catch (const ProgramExit& exit) {
+            outOf = exit.code;
+        }
+        const int expected = c.allowed ? 0 : platform::kInvalidPointer;
+        EXPECT_EQ(into, expected) << c.block << " " << c.offset << " " << c.count;
+        EXPECT_EQ(outOf, expected) << c.block << " " << c.offset << " " << c.count;
+        if (c.allowed) {
+            EXPECT_EQ(out, bytes) << c.block << " " << c.offset << " " << c.count;
+        }
+    }
+    // The first block's copies never spilled into its neighbour.
+    std::string neighbour(10, '?');
+    platform::CopyOutOfBlock(second, 0, &neighbour[0], 10);
+    EXPECT_EQ(neighbour, "012345678x");
+}
+
+// File bytes go to and from any place in a block; a range outside the blocks is refused
+// before the file is touched.
+TEST_F(HeapTest, FilesReadIntoAndWriteFromABlock) {
+    WriteHostFile("IN.TXT", "abcdefgh");
+    platform::HeapBlock block = platform::AllocateBlock(12);
+    platform::CopyIntoBlock(block, 0, "[..........]", 12);
+    platform::FileHandle file;
+    ASSERT_TRUE(platform::OpenExistingFile(file, "IN.TXT").Succeeded());
+    uint16_t got = 0;
+    ASSERT_TRUE(platform::ReadIntoBlock(file, block, 2, 10, got).Succeeded());
+    EXPECT_EQ(got, 8);
+    ASSERT_TRUE(platform::CloseFile(file).Succeeded());
+
+    ASSERT_TRUE(platform::CreateFile(file, "OUT.TXT").Succeeded());
+    ASSERT_TRUE(platform::WriteFromBlock(file, block, 1, 11).Succeeded());
+    EXPECT_THROW((void)platform::WriteFromBlock(file, block, 1, 12), ProgramExit);
+    ASSERT_TRUE(platform::CloseFile(file).Succeeded());
+    EXPECT_EQ(ReadHostFile("OUT.TXT"), ".abcdefgh.]");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/dos.h"
+#include "platform/heap.h"
 #include "tests/platform/dos_test_helpers.h"
 #include "tests/support/drive_fixture.h"
 
@@ -32,7 +33,7 @@ protected:
         platform::FileHandle source, destination;
         EXPECT_TRUE(platform::OpenExistingFile(source, dostest::View(sourceName)).Succeeded());
         EXPECT_TRUE(platform::CreateFile(destination, dostest::View(destinationName)).Succeeded());
-        char buffer[kBlock];
+        platform::HeapBlock buffer = platform::AllocateBlock(kBlock);
         bool atEnd = false;
         while (!atEnd && outcome.stored) {
             uint16_t moved = 0;
@@ -44,6 +45,7 @@ protected:
         if (outcome.stored) outcome.stored = platform::FlushFile(destination).Succeeded();
         EXPECT_TRUE(platform::CloseFile(source).Succeeded());
         (void)platform::CloseFile(destination);
+        platform::ReleaseBlock(buffer, kBlock);
         return outcome;
     }
 };
@@ -98,12 +100,13 @@ TEST_F(TransferTest, OtherOperationsBetweenBlocksSeeExactPositions) {
     platform::FileHandle source, destination;
     ASSERT_TRUE(platform::OpenExistingFile(source, "SOURCE.BIN").Succeeded());
     ASSERT_TRUE(platform::CreateFile(destination, "D:\\OUT.BIN").Succeeded());
-    char buffer[kBlock];
+    char buffer[10];
+    platform::HeapBlock block = platform::AllocateBlock(kBlock);
     uint16_t moved = 0;
     ASSERT_TRUE(platform::ReadBlock(source, buffer, 10, moved).Succeeded());
     ASSERT_TRUE(platform::WriteBlock(destination, "hdr", 3).Succeeded());
     bool stored = false;
-    ASSERT_TRUE(platform::TransferBlock(source, destination, buffer, kBlock, moved, stored).Succeeded());
+    ASSERT_TRUE(platform::TransferBlock(source, destination, block, kBlock, moved, stored).Succeeded());
     EXPECT_TRUE(stored);
     EXPECT_EQ(moved, kBlock);
     ASSERT_TRUE(platform::ReadBlock(source, buffer, 10, moved).Succeeded());
@@ -111,7 +114,7 @@ TEST_F(TransferTest, OtherOperationsBetweenBlocksSeeExactPositions) {
     int32_t size = 0;
     ASSERT_TRUE(platform::FileSize(destination, size).Succeeded());
     EXPECT_EQ(size, 3 + kBlock);
-    ASSERT_TRUE(platform::TransferBlock(source, destination, buffer, kBlock, moved, stored).Succeeded());
+    ASSERT_TRUE(platform::TransferBlock(source, destination, block, kBlock, moved, stored).Succeeded());
     // Closing the source mid-transfer gives the destination's surplus back as well.
     ASSERT_TRUE(platform::CloseFile(source).Succeeded());
     ASSERT_TRUE(platform::WriteBlock(destination, "++", 2).Succeeded());
