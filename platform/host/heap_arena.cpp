@@ -5,7 +5,6 @@
 
 #include "platform/dos.h"
 #include "platform/heap.h"
-#include "platform/host/test_hooks.h"
 
 namespace {
 
@@ -35,12 +34,6 @@ bool IsAllocated(uint32_t offset, uint32_t size) {
 }
 
 }  // namespace
-
-namespace host {
-
-void ResetHeap(uint32_t capacity) { Start(capacity); }
-
-}  // namespace host
 
 namespace platform {
 

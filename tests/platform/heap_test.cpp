@@ -1,7 +1,7 @@
 // The capped heap: exact figures, first fit, merging, and the end when it runs out.
 #include "platform/dos.h"
 #include "platform/heap.h"
-#include "platform/host/test_hooks.h"
+#include "platform/host/testing/test_hooks.h"
 #include "tests/support/drive_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // The memory console and its readers for in-process tests.
 #include "platform/host/console_session.h"
-#include "platform/host/test_hooks.h"
+#include "platform/host/testing/test_hooks.h"
 
 namespace host {
 
