@@ -17,7 +17,6 @@ void StartMemoryConsole(uint8_t columns, uint8_t rows) {
     console.grid.Reset(columns, rows, kLightGreyOnBlack);
     console.keys.clear();
     console.started = true;
-    console.inMemory = true;
     // A break left over from an earlier test must not end the next one.
     ClearBreak();
 }
