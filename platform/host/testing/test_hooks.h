@@ -40,8 +40,9 @@ void ResetDosState();
 void InjectTextReadFault(uint16_t successfulReads, uint16_t code, uint16_t failures = 1);
 // Heap for tests: capacity as StartHeap, everything free again.
 void ResetHeap(uint32_t capacity);
-// Programs started since the last call: "path|arg1|arg2" each, for tests that check
-// what would have run; the programs still run.
+// Programs started since the last call, by the platform or by the test program's own
+// execve: "path|arg1|arg2" each, for tests that check what would have run; the
+// programs still run.
 std::string TakeLaunchLog();
 // Host folders opened since the last call: by listings, name lookups and the space
 // used on a drive of capped size.
