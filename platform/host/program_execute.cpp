@@ -21,6 +21,7 @@ extern char** environ;
 namespace {
 
 constexpr uint8_t kLongestTail = 126;
+
 bool IsSeparator(char character) { return static_cast<uint8_t>(character) <= 32; }
 
 std::vector<std::string> SplitTail(TextView tail) {
