@@ -9,7 +9,7 @@
 #include "fuzz/support/fuzz_support.h"
 #include "launch/launch.h"
 #include "platform/dos.h"
-#include "platform/host/test_hooks.h"
+#include "platform/host/testing/test_hooks.h"
 #include "shell/common/echo_flag.h"
 
 using fuzzsupport::Require;

@@ -12,7 +12,7 @@
 #include "fuzz/support/fuzz_support.h"
 #include "platform/dos.h"
 #include "platform/heap.h"
-#include "platform/host/test_hooks.h"
+#include "platform/host/testing/test_hooks.h"
 #include "shell/command_words.h"
 #include "shell/common/echo_flag.h"
 #include "shell/run_command_line.h"

@@ -8,7 +8,7 @@
 #include "catalogue/catalogue.h"
 #include "fuzz/support/fuzz_support.h"
 #include "platform/heap.h"
-#include "platform/host/test_hooks.h"
+#include "platform/host/testing/test_hooks.h"
 
 using fuzzsupport::Require;
 

@@ -14,7 +14,7 @@
 #include "catalogue/catalogue.h"
 #include "fuzz/support/fuzz_support.h"
 #include "platform/heap.h"
-#include "platform/host/test_hooks.h"
+#include "platform/host/testing/test_hooks.h"
 #include "platform/program.h"
 #include "tools/catdump.h"
 #include "tools/catmake.h"

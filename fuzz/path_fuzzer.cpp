@@ -10,7 +10,7 @@
 
 #include "fuzz/support/fuzz_support.h"
 #include "platform/dos.h"
-#include "platform/host/test_hooks.h"
+#include "platform/host/testing/test_hooks.h"
 #include "platform/path_expansion.h"
 #include "platform/short_names.h"
 #include "platform/wildcard.h"

@@ -3,12 +3,16 @@
 // through a listener.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
-#include "platform/host/test_hooks.h"
-
 namespace host {
+
+struct Cell {
+    uint8_t character;  // CP437
+    uint8_t attribute;  // background * 16 + foreground
+};
 
 // What renderers need to know beyond the cells themselves.
 class ScreenListener {

@@ -32,7 +32,6 @@ struct ConsoleSession {
     std::deque<uint8_t> keys;
     ConsoleBackend* backend = nullptr;
     bool started = false;
-    bool inMemory = false;
 };
 
 ConsoleSession& Console();

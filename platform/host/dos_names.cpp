@@ -9,7 +9,6 @@
 #include <set>
 
 #include "platform/dos.h"
-#include "platform/host/test_hooks.h"
 #include "platform/short_names.h"
 #include "platform/wildcard.h"
 
@@ -48,7 +47,6 @@ struct FolderNames {
 };
 
 std::map<std::string, FolderNames> folders;
-uint32_t folderReads = 0;
 
 TextView ViewOf(const std::string& text) {
     return TextView(text.data(), static_cast<uint8_t>(text.size() > 255 ? 255 : text.size()));
@@ -67,7 +65,6 @@ bool IsListedType(unsigned char type) { return type == DT_REG || type == DT_DIR;
 bool ReadNames(const std::string& folder, std::vector<std::string>& names) {
     DIR* stream = ::opendir(folder.c_str());
     if (stream == nullptr) return false;
-    ++folderReads;
     while (struct dirent* entry = ::readdir(stream)) {
         std::string name = entry->d_name;
         if (name == "." || name == "..") continue;
@@ -314,11 +311,5 @@ void AllFoldersChanged() {
 }
 
 void ForgetDosNames() { folders.clear(); }
-
-uint32_t TakeFolderReadCount() {
-    uint32_t count = folderReads;
-    folderReads = 0;
-    return count;
-}
 
 }  // namespace host

@@ -1,9 +1,8 @@
-// What ResetDosState forgets, each piece in the file that owns it.
+// The searches in progress, forgotten as when the program starts.
 #pragma once
 
 namespace host {
 
-void ForgetTextReadFault();
 void ForgetSearches();
 
 }  // namespace host

@@ -7,18 +7,11 @@
 #include "platform/host/dos_errors.h"
 #include "platform/host/dos_file_table.h"
 #include "platform/host/dos_standard_streams.h"
-#include "platform/host/test_hooks.h"
 
 namespace {
 
 constexpr int kEndOfText = 26;
 constexpr int kReadFailure = -2;
-
-struct InjectedFault {
-    uint16_t successesBefore = 0;
-    uint16_t code = 0;
-    uint16_t failuresLeft = 0;
-} fault;
 
 // A host's own standard input ends its lines with a line feed alone.
 bool EndsLineAtLineFeed(const host::OpenFile& file) {
@@ -59,18 +52,6 @@ platform::IOResult ReadLine(host::OpenFile& file, ShortTextBase& line) {
 
 }  // namespace
 
-namespace host {
-
-void InjectTextReadFault(uint16_t successfulReads, uint16_t code, uint16_t failures) {
-    fault.successesBefore = successfulReads;
-    fault.code = code;
-    fault.failuresLeft = failures;
-}
-
-void ForgetTextReadFault() { fault = InjectedFault{}; }
-
-}  // namespace host
-
 namespace platform {
 
 IOResult AtEndOfText(FileHandle& handle, bool& atEnd) {
@@ -87,14 +68,7 @@ IOResult ReadTextLine(FileHandle& handle, ShortTextBase& line) {
     line.Clear();
     host::OpenFile* file = host::FindOpenFile(handle);
     if (file == nullptr) return host::RecordIOResult(kFileNotOpen);
-    bool injected = fault.failuresLeft > 0 && fault.successesBefore == 0;
-    IOResult read = ReadLine(*file, line);
-    if (injected) {
-        --fault.failuresLeft;
-        return host::RecordIOResult(fault.code);
-    }
-    if (read.Succeeded() && fault.failuresLeft > 0) --fault.successesBefore;
-    return read;
+    return ReadLine(*file, line);
 }
 
 IOResult WriteTextLine(FileHandle& handle, TextView line) {

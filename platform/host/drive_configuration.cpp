@@ -1,6 +1,8 @@
 // TREL_DRIVES: "C=/home/me/dos;A=/mnt/floppy,label=BACKUP,size=1474560". Without it,
 // C: is the working directory, or the folder the program asked for. The start drive and
 // directory are those holding the working directory.
+#include "platform/host/drive_configuration.h"
+
 #include <limits.h>
 #include <stdlib.h>
 #include <sys/stat.h>
@@ -10,7 +12,6 @@
 
 #include "platform/host/dos_paths.h"
 #include "platform/host/drive_table.h"
-#include "platform/host/test_hooks.h"
 #include "platform/path_expansion.h"
 #include "platform/short_names.h"
 

@@ -1,19 +1,16 @@
 #include <unistd.h>
 
-#include <csignal>
 #include <cstdio>
-#include <cstdlib>
 #include <string>
 
 #include "platform/dos.h"
 #include "platform/host/dos_file_table.h"
 #include "platform/host/dos_standard_streams.h"
+#include "platform/host/process_end.h"
 #include "platform/host/terminal_handoff.h"
-#include "platform/host/test_hooks.h"
 
 namespace {
 
-host::ExitHandler exitHandler = nullptr;
 platform::CleanUp cleanUp = nullptr;
 bool consoleWriteFailed = false;
 bool endingThroughSignal = false;
@@ -44,15 +41,10 @@ void WriteToStandardError(const std::string& text) {
 
 namespace host {
 
-void SetExitHandler(ExitHandler handler) { exitHandler = handler; }
-
 void EndThroughSignal(int signalNumber) {
     endingThroughSignal = true;
     FinishProgram();
-    if (exitHandler != nullptr) exitHandler(128 + signalNumber);
-    std::signal(signalNumber, SIG_DFL);
-    std::raise(signalNumber);
-    std::_Exit(128 + signalNumber);
+    EndProcessThroughSignal(signalNumber);
 }
 
 void ConsoleWriteFailed() {
@@ -69,8 +61,7 @@ void SetCleanUp(CleanUp routine) { cleanUp = routine; }
 
 void ExitProgram(uint8_t code) {
     FinishProgram();
-    if (exitHandler != nullptr) exitHandler(code);
-    std::exit(code);
+    host::EndProcess(code);
 }
 
 void FatalIOError(uint16_t code) {

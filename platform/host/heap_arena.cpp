@@ -9,7 +9,6 @@
 
 #include "platform/dos.h"
 #include "platform/heap.h"
-#include "platform/host/test_hooks.h"
 
 namespace {
 
@@ -39,8 +38,6 @@ bool IsAllocated(uint32_t offset, uint32_t size) {
 }  // namespace
 
 namespace host {
-
-void ResetHeap(uint32_t capacity) { Start(capacity); }
 
 uint8_t* BlockBytes(platform::HeapBlock block, uint32_t offset, uint32_t count) {
     if (count == 0) return arena.get();

@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <deque>
 #include <string>
 #include <vector>
 
@@ -16,16 +15,12 @@
 #include "platform/host/dos_names.h"
 #include "platform/host/dos_paths.h"
 #include "platform/host/terminal_handoff.h"
-#include "platform/host/test_hooks.h"
 
 extern char** environ;
 
 namespace {
 
 constexpr uint8_t kLongestTail = 126;
-constexpr size_t kLaunchLogLimit = 256;
-
-std::deque<std::string> launchLog;
 
 bool IsSeparator(char character) { return static_cast<uint8_t>(character) <= 32; }
 
@@ -42,13 +37,6 @@ std::vector<std::string> SplitTail(TextView tail) {
     }
     if (!word.empty()) words.push_back(word);
     return words;
-}
-
-void Log(const std::string& hostPath, const std::vector<std::string>& words) {
-    std::string line = hostPath;
-    for (const std::string& word : words) line += "|" + word;
-    if (launchLog.size() >= kLaunchLogLimit) launchLog.pop_front();
-    launchLog.push_back(line);
 }
 
 // A current directory removed on the host gives way to the drive's root, which becomes
@@ -84,17 +72,6 @@ void WaitFor(pid_t child) {
 
 }  // namespace
 
-namespace host {
-
-std::string TakeLaunchLog() {
-    std::string text;
-    for (const std::string& line : launchLog) text += line + "\n";
-    launchLog.clear();
-    return text;
-}
-
-}  // namespace host
-
 namespace platform {
 
 void ExecuteProgram(TextView path, TextView tail) {
@@ -102,7 +79,6 @@ void ExecuteProgram(TextView path, TextView tail) {
     if (target.error != 0 || !target.exists || target.IsFolder()) return;
     std::string hostPath = target.HostPath();
     std::vector<std::string> words = SplitTail(tail.Slice(0, kLongestTail));
-    Log(hostPath, words);
     std::vector<char*> argv;
     argv.push_back(hostPath.data());
     for (std::string& word : words) argv.push_back(word.data());

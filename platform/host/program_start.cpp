@@ -7,7 +7,7 @@
 
 #include "platform/dos.h"
 #include "platform/host/dos_standard_streams.h"
-#include "platform/host/test_hooks.h"
+#include "platform/host/drive_configuration.h"
 #include "platform/program.h"
 
 namespace {

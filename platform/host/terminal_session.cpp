@@ -188,7 +188,7 @@ namespace platform {
 
 void StartConsole() {
     host::ConsoleSession& console = host::Console();
-    if (console.inMemory || console.started) return;
+    if (console.started) return;
     host::StartTerminalConsole(console);
     console.started = true;
 }

@@ -8,7 +8,7 @@
 
 #include "platform/console.h"
 #include "platform/host/terminal_handoff.h"
-#include "platform/host/test_hooks.h"
+#include "platform/host/testing/test_hooks.h"
 
 namespace consoletest {
 

@@ -8,7 +8,7 @@
 #include "filecmds/copy_percentage.h"
 #include "filecmds/copy_progress.h"
 #include "platform/console.h"
-#include "platform/host/test_hooks.h"
+#include "platform/host/testing/test_hooks.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "launch/launch.h"
 #include "platform/console.h"
 #include "platform/dos.h"
-#include "platform/host/test_hooks.h"
+#include "platform/host/testing/test_hooks.h"
 #include "tests/support/drive_fixture.h"
 #include "tests/support/test_texts.h"
 

@@ -4,7 +4,7 @@
 
 #include "platform/dos.h"
 #include "platform/heap.h"
-#include "platform/host/test_hooks.h"
+#include "platform/host/testing/test_hooks.h"
 #include "tests/support/drive_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "platform/dos.h"
-#include "platform/host/test_hooks.h"
+#include "platform/host/testing/test_hooks.h"
 #include "shell/common/file_exists.h"
 #include "tests/platform/dos_test_helpers.h"
 #include "tests/support/deep_paths.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "platform/dos.h"
-#include "platform/host/test_hooks.h"
+#include "platform/host/testing/test_hooks.h"
 #include "platform/program.h"
 #include "tests/platform/dos_test_helpers.h"
 #include "tests/support/drive_fixture.h"

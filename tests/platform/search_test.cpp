@@ -2,7 +2,7 @@
 #include <sys/xattr.h>
 
 #include "platform/dos.h"
-#include "platform/host/test_hooks.h"
+#include "platform/host/testing/test_hooks.h"
 #include "tests/platform/dos_test_helpers.h"
 #include "tests/support/drive_fixture.h"
 

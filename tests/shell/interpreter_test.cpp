@@ -3,7 +3,7 @@
 
 #include "catalogue/catalogue.h"
 #include "platform/console.h"
-#include "platform/host/test_hooks.h"
+#include "platform/host/testing/test_hooks.h"
 #include "shell/common/echo_flag.h"
 #include "tests/support/drive_fixture.h"
 

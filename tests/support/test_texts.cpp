@@ -2,7 +2,7 @@
 
 #include "catalogue/catalogue.h"
 #include "platform/console.h"
-#include "platform/host/test_hooks.h"
+#include "platform/host/testing/test_hooks.h"
 
 namespace testsupport {
 

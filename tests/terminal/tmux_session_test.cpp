@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "platform/host/cp437.h"
-#include "platform/host/test_hooks.h"
+#include "platform/host/testing/test_hooks.h"
 #include "tests/support/drive_fixture.h"
 #include "tests/support/terminal_tmux.h"
 

@@ -1,6 +1,6 @@
 // The memory console and its readers for in-process tests.
 #include "platform/host/console_session.h"
-#include "platform/host/test_hooks.h"
+#include "platform/host/testing/test_hooks.h"
 
 namespace host {
 
@@ -17,7 +17,6 @@ void StartMemoryConsole(uint8_t columns, uint8_t rows) {
     console.grid.Reset(columns, rows, kLightGreyOnBlack);
     console.keys.clear();
     console.started = true;
-    console.inMemory = true;
     // A break left over from an earlier test must not end the next one.
     ClearBreak();
 }

@@ -1,10 +1,14 @@
 // What in-process tests use to drive the host platform: a console in memory with
 // scripted keys, drives on temporary directories, injected faults and a replaceable
-// exit.
+// exit. Only test programs link it; the linker hands it the calls it stands in front
+// of (see trel_test_seams in CMakeLists.txt).
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "platform/host/console_screen.h"
+#include "platform/host/drive_configuration.h"
 
 namespace host {
 
@@ -23,21 +27,12 @@ void QueueKeys(const std::string& keys);
 // Raises Ctrl+Break, as SIGINT does.
 void RaiseBreak();
 
-struct Cell {
-    uint8_t character;  // CP437
-    uint8_t attribute;  // background * 16 + foreground
-};
 Cell CellAt(uint8_t column, uint8_t row);
 // One row as CP437 bytes, trailing blanks removed.
 std::string RowText(uint8_t row);
 // Every row up to the last non-empty one, joined by "\n".
 std::string ScreenText();
 
-// Drives as TREL_DRIVES gives them; the working directory picks the start drive and
-// directory. Empty `drives` makes C: `defaultRoot`, or the working directory when that is
-// empty. Returns false with the clear one-line reason in `error`.
-bool ConfigureDrives(const std::string& drives, const std::string& workingDirectory,
-                     std::string& error, const std::string& defaultRoot = "");
 // Forgets open files, searches, aliases and the last error; drives stay.
 void ResetDosState();
 // The text-line read after `successfulReads` further successful ones fails with
@@ -45,10 +40,12 @@ void ResetDosState();
 void InjectTextReadFault(uint16_t successfulReads, uint16_t code, uint16_t failures = 1);
 // Heap for tests: capacity as StartHeap, everything free again.
 void ResetHeap(uint32_t capacity);
-// Programs started by ExecuteProgram since the last call: "path|arg1|arg2" each, for
-// tests that check what would have run; the programs still run.
+// Programs started since the last call, by the platform or by the test program's own
+// execve: "path|arg1|arg2" each, for tests that check what would have run; the
+// programs still run.
 std::string TakeLaunchLog();
-// Host folders read whole since the last call, by listings and by name lookups.
+// Host folders opened since the last call: by listings, name lookups and the space
+// used on a drive of capped size.
 uint32_t TakeFolderReadCount();
 
 }  // namespace host

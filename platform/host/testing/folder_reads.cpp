@@ -1,0 +1,28 @@
+// Host folders opened, counted in front of opendir(3).
+#include <dirent.h>
+
+#include "platform/host/testing/test_hooks.h"
+
+extern "C" DIR* __real_opendir(const char* path);
+
+namespace {
+
+uint32_t foldersOpened = 0;
+
+}  // namespace
+
+extern "C" DIR* __wrap_opendir(const char* path) {
+    DIR* folder = __real_opendir(path);
+    if (folder != nullptr) ++foldersOpened;
+    return folder;
+}
+
+namespace host {
+
+uint32_t TakeFolderReadCount() {
+    uint32_t count = foldersOpened;
+    foldersOpened = 0;
+    return count;
+}
+
+}  // namespace host

@@ -1,0 +1,8 @@
+#include "platform/heap.h"
+#include "platform/host/testing/test_hooks.h"
+
+namespace host {
+
+void ResetHeap(uint32_t capacity) { platform::StartHeap(capacity); }
+
+}  // namespace host
