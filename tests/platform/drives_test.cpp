@@ -1,22 +1,15 @@
-// Drives and directories: the drive list, the start directory, current directories,
-// directory changes, creation and removal.
-#include <unistd.h>
-
-#include <filesystem>
-
+// Drives on the host: the drive list and the start directory it gives.
 #include "platform/dos.h"
 #include "platform/host/testing/test_hooks.h"
-#include "tests/platform/dos_test_helpers.h"
+#include "tests/support/dos_test_helpers.h"
 #include "tests/support/drive_fixture.h"
 
 namespace {
 
 using dostest::Str;
-using dostest::View;
 
 class DrivesTest : public testsupport::DriveFixture {
 protected:
-    std::string Expand(const char* path) { return Str(platform::ExpandPath(View(path))); }
     std::string Current(uint8_t drive = 0) { return Str(platform::CurrentDirectory(drive)); }
 };
 
@@ -72,70 +65,6 @@ TEST_F(DrivesTest, WithoutAListTheStartFolderIsTakenWholeOrItsParentIsC) {
     EXPECT_EQ(platform::ChangeDirectory("..").code, 0);
     EXPECT_FALSE(host::ConfigureDrives("", c + "/missing", error));
     EXPECT_NE(error.find("missing"), std::string::npos) << error;
-}
-
-TEST_F(DrivesTest, EachDriveKeepsItsOwnDirectory) {
-    AddDrive('A');
-    MakeHostDirectory("WORK/SUB");
-    MakeHostDirectory("DISK", 'A');
-    ASSERT_EQ(platform::ChangeDirectory("work\\sub").code, 0);
-    ASSERT_EQ(platform::ChangeDirectory("A:DISK").code, 0);
-    EXPECT_EQ(Current(), "A:\\DISK");
-    EXPECT_EQ(Current(3), "C:\\WORK\\SUB");
-    EXPECT_EQ(Expand("C:FILE"), "C:\\WORK\\SUB\\FILE");
-    EXPECT_EQ(Expand("file"), "A:\\DISK\\FILE");
-    EXPECT_EQ(Expand("C:"), "C:\\WORK\\SUB\\");
-    EXPECT_EQ(Expand("Q:x"), "Q:\\X");
-    ASSERT_EQ(platform::ChangeDirectory("C:").code, 0);
-    EXPECT_EQ(Current(), "C:\\WORK\\SUB");
-    ASSERT_EQ(platform::ChangeDirectory("..").code, 0);
-    EXPECT_EQ(Current(), "C:\\WORK");
-    ASSERT_EQ(platform::ChangeDirectory("").code, 0);
-    EXPECT_EQ(Current(), "C:\\WORK");
-}
-
-TEST_F(DrivesTest, ChangesThatFail) {
-    AddDrive('A');
-    ASSERT_EQ(platform::ChangeDirectory("C:\\").code, 0);
-    EXPECT_EQ(platform::ChangeDirectory("Q:").code, platform::kInvalidDrive);
-    EXPECT_EQ(platform::LastIOResult(), platform::kInvalidDrive);
-    EXPECT_EQ(Current(), "C:\\");
-    EXPECT_EQ(Current(17), "Q:\\");
-    EXPECT_EQ(platform::ChangeDirectory("..").code, platform::kPathNotFound);
-    EXPECT_EQ(platform::ChangeDirectory("C:\\NOSUCH").code, platform::kPathNotFound);
-    WriteHostFile("FILE.TXT", "x");
-    EXPECT_EQ(platform::ChangeDirectory("FILE.TXT").code, platform::kPathNotFound);
-    // The drive stays selected when its directory part fails.
-    EXPECT_EQ(platform::ChangeDirectory("A:\\NOSUCH").code, platform::kPathNotFound);
-    EXPECT_EQ(Current(), "A:\\");
-    (void)platform::LastIOResult();
-}
-
-TEST_F(DrivesTest, MakeAndRemoveDirectories) {
-    ASSERT_EQ(platform::MakeDirectory("new").code, 0);
-    EXPECT_TRUE(std::filesystem::is_directory(DrivePath('C') + "/NEW"));
-    EXPECT_EQ(platform::MakeDirectory("NEW").code, platform::kAccessDenied);
-    EXPECT_EQ(platform::MakeDirectory("NOSUCH\\X").code, platform::kPathNotFound);
-    EXPECT_EQ(platform::MakeDirectory("BAD*").code, platform::kPathNotFound);
-    WriteHostFile("NEW/INSIDE.TXT", "x");
-    EXPECT_EQ(platform::RemoveDirectory("NEW").code, platform::kAccessDenied);
-    ASSERT_TRUE(platform::EraseFile("NEW\\INSIDE.TXT").Succeeded());
-    ASSERT_EQ(platform::ChangeDirectory("NEW").code, 0);
-    EXPECT_TRUE(platform::RemoveDirectory("C:\\NEW").Failed());
-    ASSERT_EQ(platform::ChangeDirectory("\\").code, 0);
-    EXPECT_EQ(platform::RemoveDirectory("new").code, 0);
-    EXPECT_FALSE(HostFileExists("NEW"));
-    EXPECT_EQ(platform::RemoveDirectory("NEW").code, platform::kPathNotFound);
-    (void)platform::LastIOResult();
-}
-
-TEST_F(DrivesTest, ErasingNeedsAPlainFile) {
-    MakeHostDirectory("DIR");
-    EXPECT_EQ(platform::EraseFile("MISSING").code, platform::kFileNotFound);
-    EXPECT_EQ(platform::EraseFile("NOSUCH\\F").code, platform::kPathNotFound);
-    EXPECT_EQ(platform::EraseFile("DIR").code, platform::kAccessDenied);
-    EXPECT_EQ(platform::EraseFile("NUL").code, platform::kAccessDenied);
-    (void)platform::LastIOResult();
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "platform/dos.h"
 #include "platform/host/testing/test_hooks.h"
 #include "platform/program.h"
-#include "tests/platform/dos_test_helpers.h"
+#include "tests/support/dos_test_helpers.h"
 #include "tests/support/drive_fixture.h"
 
 namespace {

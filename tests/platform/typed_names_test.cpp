@@ -2,7 +2,7 @@
 // DOS cuts them to; and the folder's names kept across this layer's own erasures.
 #include "platform/dos.h"
 #include "platform/host/testing/test_hooks.h"
-#include "tests/platform/dos_test_helpers.h"
+#include "tests/support/dos_test_helpers.h"
 #include "tests/support/drive_fixture.h"
 
 namespace {

@@ -9,13 +9,9 @@
 
 #include "core/short_text.h"
 #include "platform/host/testing/test_hooks.h"
+#include "tests/support/host_drives.h"
 
 namespace testsupport {
-
-// Thrown by the exit handler the fixture installs.
-struct ProgramExit {
-    int code;
-};
 
 // The folder of the built programs and message files.
 std::string BinaryDirectory();
@@ -28,18 +24,22 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Host folder behind drive `letter` (created by AddDrive or SetUp for C).
-    std::string DrivePath(char letter = 'C') const;
-    // Maps another drive; `options` such as ",label=BACKUP,size=1474560".
-    void AddDrive(char letter, const std::string& options = "");
-    // Re-applies the drive list, starting in `workingSubdirectory` of drive C.
-    void ApplyDrives(const std::string& workingSubdirectory = "");
-
-    // Host file helpers, paths relative to a drive's folder.
-    void WriteHostFile(const std::string& relativePath, const std::string& bytes, char drive = 'C');
-    std::string ReadHostFile(const std::string& relativePath, char drive = 'C') const;
-    bool HostFileExists(const std::string& relativePath, char drive = 'C') const;
-    void MakeHostDirectory(const std::string& relativePath, char drive = 'C');
+    // The drives and host files of HostDrives.
+    std::string DrivePath(char letter = 'C') const { return drives_.DrivePath(letter); }
+    void AddDrive(char letter, const std::string& options = "") { drives_.AddDrive(letter, options); }
+    void ApplyDrives(const std::string& workingSubdirectory = "") { drives_.ApplyDrives(workingSubdirectory); }
+    void WriteHostFile(const std::string& relativePath, const std::string& bytes, char drive = 'C') {
+        drives_.WriteHostFile(relativePath, bytes, drive);
+    }
+    std::string ReadHostFile(const std::string& relativePath, char drive = 'C') const {
+        return drives_.ReadHostFile(relativePath, drive);
+    }
+    bool HostFileExists(const std::string& relativePath, char drive = 'C') const {
+        return drives_.HostFileExists(relativePath, drive);
+    }
+    void MakeHostDirectory(const std::string& relativePath, char drive = 'C') {
+        drives_.MakeHostDirectory(relativePath, drive);
+    }
     // Copies the built english.msg onto drive C.
     void InstallEnglishMessages();
     // Loads the built english.msg into the catalogue.
@@ -58,8 +58,7 @@ protected:
     uint8_t Colour(uint8_t column, uint8_t row) const { return host::CellAt(column, row).attribute & 15; }
 
 private:
-    std::string root_;
-    std::string drives_;
+    HostDrives drives_;
 };
 
 }  // namespace testsupport

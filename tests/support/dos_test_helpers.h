@@ -1,5 +1,8 @@
-// Small helpers shared by the host DOS service tests.
+// Small helpers shared by the tests of the DOS services: texts in and out, the names
+// a search returns, a file written through the platform.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <string>
 
@@ -22,6 +25,14 @@ inline std::string SearchNames(const std::string& pattern, uint8_t mask) {
          platform::FindNextEntry(record))
         names += (names.empty() ? "" : " ") + Str(record.name);
     return names;
+}
+
+// Creates `name` holding `bytes` through the platform.
+inline void WriteFile(const char* name, const std::string& bytes) {
+    platform::FileHandle file;
+    ASSERT_TRUE(platform::CreateFile(file, View(name)).Succeeded()) << name;
+    ASSERT_TRUE(platform::WriteBlock(file, bytes.data(), static_cast<uint16_t>(bytes.size())).Succeeded());
+    ASSERT_TRUE(platform::CloseFile(file).Succeeded());
 }
 
 }  // namespace dostest

@@ -1,13 +1,12 @@
-// Block transfers: the bytes arrive whole and in order whether the host moves them
-// itself (a large piece ahead of the blocks) or they pass through the buffer, and any
-// other operation on either file sees exact positions and sizes.
+// Block transfers: the bytes arrive whole and in order whether the backend moves them
+// itself (the host moves a large piece ahead of the blocks) or they pass through the
+// buffer, and any other operation on either file sees exact positions and sizes.
 #include <string>
 #include <vector>
 
 #include "platform/dos.h"
 #include "platform/heap.h"
-#include "tests/platform/dos_test_helpers.h"
-#include "tests/support/drive_fixture.h"
+#include "tests/contract/contract_fixture.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ std::string Pattern(size_t size) {
     return bytes;
 }
 
-class TransferTest : public testsupport::DriveFixture {
+class TransferTest : public contract::ContractTest {
 protected:
     struct Outcome {
         std::vector<uint16_t> blocks;  // bytes moved by each block
@@ -51,40 +50,39 @@ protected:
 };
 
 TEST_F(TransferTest, EveryByteArrivesInWholeBlocksWhereverItGoes) {
-    AddDrive('D');
-    AddDrive('A', ",size=2000000");
+    Seam().AddDrive('D');
+    Seam().AddDrive('A', "", 2000000);
     struct Case {
         size_t size;
         const char* destination;
-        const char* hostFile;  // on drive D or A; nullptr: nothing to read back
-        char drive;
+        const char* readBack;  // nullptr: nothing to read back
     } cases[] = {
-        {1, "D:\\OUT.BIN", "OUT.BIN", 'D'},
-        {kBlock, "D:\\OUT.BIN", "OUT.BIN", 'D'},
-        {kBlock + 1, "D:\\OUT.BIN", "OUT.BIN", 'D'},
-        {kPastOnePiece, "D:\\OUT.BIN", "OUT.BIN", 'D'},
-        {kPastOnePiece, "COPY.BIN", "COPY.BIN", 'C'},
-        // A capped drive counts every write; a device is no host file.
-        {kPastOnePiece, "A:\\OUT.BIN", "OUT.BIN", 'A'},
-        {kPastOnePiece, "NUL", nullptr, 'C'},
+        {1, "D:\\OUT.BIN", "D:\\OUT.BIN"},
+        {kBlock, "D:\\OUT.BIN", "D:\\OUT.BIN"},
+        {kBlock + 1, "D:\\OUT.BIN", "D:\\OUT.BIN"},
+        {kPastOnePiece, "D:\\OUT.BIN", "D:\\OUT.BIN"},
+        {kPastOnePiece, "COPY.BIN", "C:\\COPY.BIN"},
+        // A capped drive counts every write; a device holds nothing.
+        {kPastOnePiece, "A:\\OUT.BIN", "A:\\OUT.BIN"},
+        {kPastOnePiece, "NUL", nullptr},
     };
     for (const Case& c : cases) {
         const std::string bytes = Pattern(c.size);
-        WriteHostFile("SOURCE.BIN", bytes);
+        Seam().PutFile("C:\\SOURCE.BIN", bytes);
         Outcome outcome = TransferAll("SOURCE.BIN", c.destination);
         EXPECT_TRUE(outcome.stored) << c.destination << " " << c.size;
         std::vector<uint16_t> expected((c.size + kBlock - 1) / kBlock, kBlock);
         if (c.size % kBlock != 0) expected.back() = static_cast<uint16_t>(c.size % kBlock);
         EXPECT_EQ(outcome.blocks, expected) << c.destination << " " << c.size;
-        if (c.hostFile != nullptr) {
-            EXPECT_TRUE(ReadHostFile(c.hostFile, c.drive) == bytes) << c.destination << " " << c.size;
+        if (c.readBack != nullptr) {
+            EXPECT_TRUE(Seam().FileBytes(c.readBack) == bytes) << c.destination << " " << c.size;
         }
     }
 }
 
 TEST_F(TransferTest, AFullCappedDriveRefusesTheBlockThatPassesItsCap) {
-    AddDrive('A', ",size=10000");
-    WriteHostFile("SOURCE.BIN", Pattern(3 * kBlock));
+    Seam().AddDrive('A', "", 10000);
+    Seam().PutFile("C:\\SOURCE.BIN", Pattern(3 * kBlock));
     Outcome outcome = TransferAll("SOURCE.BIN", "A:\\OUT.BIN");
     EXPECT_FALSE(outcome.stored);
     EXPECT_EQ(outcome.blocks, (std::vector<uint16_t>{kBlock, kBlock, kBlock}));
@@ -94,9 +92,9 @@ TEST_F(TransferTest, AFullCappedDriveRefusesTheBlockThatPassesItsCap) {
 // Reads, writes and sizes between blocks: bytes read ahead and held back come first,
 // and bytes moved ahead are given back before anything else looks.
 TEST_F(TransferTest, OtherOperationsBetweenBlocksSeeExactPositions) {
-    AddDrive('D');
+    Seam().AddDrive('D');
     const std::string bytes = Pattern(100000);
-    WriteHostFile("SOURCE.BIN", bytes);
+    Seam().PutFile("C:\\SOURCE.BIN", bytes);
     platform::FileHandle source, destination;
     ASSERT_TRUE(platform::OpenExistingFile(source, "SOURCE.BIN").Succeeded());
     ASSERT_TRUE(platform::CreateFile(destination, "D:\\OUT.BIN").Succeeded());
@@ -119,7 +117,7 @@ TEST_F(TransferTest, OtherOperationsBetweenBlocksSeeExactPositions) {
     ASSERT_TRUE(platform::CloseFile(source).Succeeded());
     ASSERT_TRUE(platform::WriteBlock(destination, "++", 2).Succeeded());
     ASSERT_TRUE(platform::CloseFile(destination).Succeeded());
-    EXPECT_TRUE(ReadHostFile("OUT.BIN", 'D') == "hdr" + bytes.substr(10, kBlock) + bytes.substr(20 + kBlock, kBlock) + "++");
+    EXPECT_TRUE(Seam().FileBytes("D:\\OUT.BIN") == "hdr" + bytes.substr(10, kBlock) + bytes.substr(20 + kBlock, kBlock) + "++");
 }
 
 }  // namespace

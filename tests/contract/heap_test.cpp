@@ -4,17 +4,14 @@
 
 #include "platform/dos.h"
 #include "platform/heap.h"
-#include "platform/host/testing/test_hooks.h"
-#include "tests/support/drive_fixture.h"
+#include "tests/contract/contract_fixture.h"
 
 namespace {
 
-using testsupport::ProgramExit;
-
-class HeapTest : public testsupport::DriveFixture {};
+class HeapTest : public contract::ContractTest {};
 
 TEST_F(HeapTest, BlocksCostExactlyTheirSize) {
-    host::ResetHeap(1000);
+    Seam().ResetHeap(1000);
     EXPECT_EQ(platform::FreeHeapMemory(), 1000u);
     platform::HeapBlock a = platform::AllocateBlock(100);
     platform::HeapBlock b = platform::AllocateBlock(200);
@@ -35,34 +32,28 @@ TEST_F(HeapTest, BlocksCostExactlyTheirSize) {
 }
 
 TEST_F(HeapTest, NoRoomEndsTheProgramWithCode203) {
-    host::ResetHeap(1000);
+    Seam().ResetHeap(1000);
     platform::HeapBlock a = platform::AllocateBlock(400);
     (void)platform::AllocateBlock(200);
     platform::ReleaseBlock(a, 400);
     // 800 bytes are free, but no 500 in one piece.
     EXPECT_EQ(platform::FreeHeapMemory(), 800u);
-    int code = -1;
-    try {
-        (void)platform::AllocateBlock(500);
-    } catch (const ProgramExit& exit) {
-        code = exit.code;
-    }
-    EXPECT_EQ(code, platform::kHeapOverflow);
-    EXPECT_EQ(Row(1), "Runtime error 203");
+    EXPECT_EQ(Seam().EndCodeOf([] { (void)platform::AllocateBlock(500); }), platform::kHeapOverflow);
+    EXPECT_EQ(Seam().ScreenRow(1), "Runtime error 203");
 }
 
 TEST_F(HeapTest, ReleasingWhatIsFreeIsAnError) {
-    host::ResetHeap(100);
+    Seam().ResetHeap(100);
     platform::HeapBlock a = platform::AllocateBlock(10);
     platform::ReleaseBlock(a, 10);
-    EXPECT_THROW(platform::ReleaseBlock(a, 10), ProgramExit);
+    EXPECT_EQ(Seam().EndCodeOf([&] { platform::ReleaseBlock(a, 10); }), platform::kInvalidPointer);
     EXPECT_EQ(platform::FreeHeapMemory(), 100u);
 }
 
 // Two neighbouring blocks with a free gap after them: a copy reaches any bytes of the
 // allocated blocks and leaves the others alone; anything else ends with code 204.
 TEST_F(HeapTest, CopiesReachOnlyTheAllocatedBlocks) {
-    host::ResetHeap(100);
+    Seam().ResetHeap(100);
     platform::HeapBlock first = platform::AllocateBlock(10);
     platform::HeapBlock second = platform::AllocateBlock(10);
     platform::HeapBlock released = platform::AllocateBlock(10);
@@ -88,20 +79,9 @@ TEST_F(HeapTest, CopiesReachOnlyTheAllocatedBlocks) {
     for (const Case& c : cases) {
         const std::string bytes(c.count, 'x');
         std::string out(c.count, '?');
-        int into = -1, outOf = -1;
-        try {
-            platform::CopyIntoBlock(c.block, c.offset, bytes.data(), c.count);
-            into = 0;
-        } catch (const ProgramExit& exit) {
-            into = exit.code;
-        }
-        try {
-            platform::CopyOutOfBlock(c.block, c.offset, &out[0], c.count);
-            outOf = 0;
-        } catch (const ProgramExit& exit) {
-            outOf = exit.code;
-        }
-        const int expected = c.allowed ? 0 : platform::kInvalidPointer;
+        int into = Seam().EndCodeOf([&] { platform::CopyIntoBlock(c.block, c.offset, bytes.data(), c.count); });
+        int outOf = Seam().EndCodeOf([&] { platform::CopyOutOfBlock(c.block, c.offset, &out[0], c.count); });
+        const int expected = c.allowed ? -1 : platform::kInvalidPointer;
         EXPECT_EQ(into, expected) << c.block << " " << c.offset << " " << c.count;
         EXPECT_EQ(outOf, expected) << c.block << " " << c.offset << " " << c.count;
         if (c.allowed) {
@@ -117,7 +97,7 @@ TEST_F(HeapTest, CopiesReachOnlyTheAllocatedBlocks) {
 // File bytes go to and from any place in a block; a range outside the blocks is refused
 // before the file is touched.
 TEST_F(HeapTest, FilesReadIntoAndWriteFromABlock) {
-    WriteHostFile("IN.TXT", "abcdefgh");
+    Seam().PutFile("C:\\IN.TXT", "abcdefgh");
     platform::HeapBlock block = platform::AllocateBlock(12);
     platform::CopyIntoBlock(block, 0, "[..........]", 12);
     platform::FileHandle file;
@@ -129,9 +109,9 @@ TEST_F(HeapTest, FilesReadIntoAndWriteFromABlock) {
 
     ASSERT_TRUE(platform::CreateFile(file, "OUT.TXT").Succeeded());
     ASSERT_TRUE(platform::WriteFromBlock(file, block, 1, 11).Succeeded());
-    EXPECT_THROW((void)platform::WriteFromBlock(file, block, 1, 12), ProgramExit);
+    EXPECT_EQ(Seam().EndCodeOf([&] { (void)platform::WriteFromBlock(file, block, 1, 12); }), platform::kInvalidPointer);
     ASSERT_TRUE(platform::CloseFile(file).Succeeded());
-    EXPECT_EQ(ReadHostFile("OUT.TXT"), ".abcdefgh.]");
+    EXPECT_EQ(Seam().FileBytes("C:\\OUT.TXT"), ".abcdefgh.]");
 }
 
 }  // namespace
