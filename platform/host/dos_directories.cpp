@@ -1,4 +1,4 @@
-// Current directories, directory changes, creation and removal, path expansion.
+// Current directories, directory changes, creation and removal.
 #include <errno.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,10 +6,10 @@
 #include <string>
 
 #include "platform/dos.h"
-#include "platform/host/dos_errors.h"
+#include "platform/portable/io_results.h"
 #include "platform/host/dos_paths.h"
-#include "platform/path_expansion.h"
-#include "platform/short_names.h"
+#include "platform/portable/path_expansion.h"
+#include "platform/portable/short_names.h"
 
 namespace platform {
 
@@ -48,35 +48,28 @@ Text255 CurrentDirectory(uint8_t number) {
     return text;
 }
 
-Text255 ExpandPath(TextView path) {
-    char letter = DriveOfPath(path, host::CurrentDriveLetter());
-    host::Drive* drive = host::FindDrive(letter);
-    TextView current = drive != nullptr ? ViewOf(drive->directory) : TextView();
-    return ExpandDosPath(path, letter, current).text;
-}
-
 IOResult ChangeDirectory(TextView path) {
     if (path.IsEmpty()) return IOResult{kNoError};
     // Refused before the drive is selected: nothing changes.
-    if (path.Length() > kLongestDosName) return host::RecordIOResult(kPathNotFound);
+    if (path.Length() > kLongestDosName) return platform::RecordIOResult(kPathNotFound);
     if (path.Length() >= 2 && path[1] == ':') {
-        if (host::FindDrive(path[0]) == nullptr) return host::RecordIOResult(kInvalidDrive);
+        if (host::FindDrive(path[0]) == nullptr) return platform::RecordIOResult(kInvalidDrive);
         host::SelectDrive(path[0]);
         if (path.Length() == 2) return IOResult{kNoError};
     }
     host::HostFolder folder = host::ResolveFolder(path);
-    if (folder.error != 0) return host::RecordIOResult(kPathNotFound);
+    if (folder.error != 0) return platform::RecordIOResult(kPathNotFound);
     folder.drive->directory = folder.dosPath;
     return IOResult{kNoError};
 }
 
 IOResult MakeDirectory(TextView path) {
     host::HostTarget target = host::ResolveTarget(path);
-    if (target.error != 0 || target.fullLength > kLongestDosDirectory) return host::RecordIOResult(kPathNotFound);
-    if (target.exists || target.device != host::Device::kNone) return host::RecordIOResult(kAccessDenied);
-    if (!CanBeNewName(target.name)) return host::RecordIOResult(kPathNotFound);
+    if (target.error != 0 || target.fullLength > kLongestDosDirectory) return platform::RecordIOResult(kPathNotFound);
+    if (target.exists || target.device != host::Device::kNone) return platform::RecordIOResult(kAccessDenied);
+    if (!CanBeNewName(target.name)) return platform::RecordIOResult(kPathNotFound);
     std::string hostPath = target.folder + "/" + target.name;
-    if (::mkdir(hostPath.c_str(), 0777) != 0) return host::RecordIOResult(kAccessDenied);
+    if (::mkdir(hostPath.c_str(), 0777) != 0) return platform::RecordIOResult(kAccessDenied);
     // DOS never refuses to create files in a directory, whatever the umask says.
     struct stat info;
     if (::stat(hostPath.c_str(), &info) == 0 && (info.st_mode & S_IRWXU) != S_IRWXU)
@@ -87,10 +80,10 @@ IOResult MakeDirectory(TextView path) {
 
 IOResult RemoveDirectory(TextView path) {
     host::HostTarget target = host::ResolveTarget(path);
-    if (target.error != 0 || !target.IsFolder()) return host::RecordIOResult(kPathNotFound);
+    if (target.error != 0 || !target.IsFolder()) return platform::RecordIOResult(kPathNotFound);
     std::string hostPath = target.HostPath();
-    if (IsCurrentDirectoryOfAnyDrive(hostPath)) return host::RecordIOResult(kCurrentDirectoryRemoval);
-    if (::rmdir(hostPath.c_str()) != 0) return host::RecordIOResult(kAccessDenied);
+    if (IsCurrentDirectoryOfAnyDrive(hostPath)) return platform::RecordIOResult(kCurrentDirectoryRemoval);
+    if (::rmdir(hostPath.c_str()) != 0) return platform::RecordIOResult(kAccessDenied);
     host::EntryRemoved(target.folder, target.entry.hostName);
     return IOResult{kNoError};
 }

@@ -3,7 +3,7 @@
 
 #include "platform/dos.h"
 #include "platform/host/dos_attributes.h"
-#include "platform/host/dos_errors.h"
+#include "platform/portable/io_results.h"
 #include "platform/host/dos_paths.h"
 #include "platform/host/drive_space.h"
 
@@ -11,12 +11,12 @@ namespace platform {
 
 IOResult EraseFile(TextView name) {
     host::HostTarget target = host::ResolveTarget(name);
-    if (target.error != 0) return host::RecordIOResult(kPathNotFound);
-    if (target.device != host::Device::kNone) return host::RecordIOResult(kAccessDenied);
-    if (!target.exists) return host::RecordIOResult(kFileNotFound);
-    if (target.IsFolder() || host::IsReadOnly(target.entry.info)) return host::RecordIOResult(kAccessDenied);
+    if (target.error != 0) return platform::RecordIOResult(kPathNotFound);
+    if (target.device != host::Device::kNone) return platform::RecordIOResult(kAccessDenied);
+    if (!target.exists) return platform::RecordIOResult(kFileNotFound);
+    if (target.IsFolder() || host::IsReadOnly(target.entry.info)) return platform::RecordIOResult(kAccessDenied);
     std::string hostPath = target.HostPath();
-    if (::unlink(hostPath.c_str()) != 0) return host::RecordIOResult(kAccessDenied);
+    if (::unlink(hostPath.c_str()) != 0) return platform::RecordIOResult(kAccessDenied);
     host::EntryRemoved(target.folder, target.entry.hostName);
     if (target.entry.info.st_nlink <= 1) host::NoteUsedBytes(*target.drive, -static_cast<int64_t>(target.entry.info.st_size));
     return IOResult{kNoError};
@@ -25,26 +25,26 @@ IOResult EraseFile(TextView name) {
 uint8_t GetAttributes(TextView name) {
     host::HostTarget target = host::ResolveTarget(name);
     if (target.error != 0) {
-        host::SetSearchError(kPathNotFound);
+        platform::SetSearchError(kPathNotFound);
         return 0;
     }
     if (!target.exists) {
-        host::SetSearchError(kFileNotFound);
+        platform::SetSearchError(kFileNotFound);
         return 0;
     }
-    host::SetSearchError(kNoError);
+    platform::SetSearchError(kNoError);
     return host::ReadDosAttributes(target.HostPath(), target.entry.info);
 }
 
 void SetAttributes(TextView name, uint8_t attributes) {
     host::HostTarget target = host::ResolveTarget(name);
-    if (target.error != 0) return host::SetSearchError(kPathNotFound);
-    if (!target.exists) return host::SetSearchError(kFileNotFound);
+    if (target.error != 0) return platform::SetSearchError(kPathNotFound);
+    if (!target.exists) return platform::SetSearchError(kFileNotFound);
     // A label cannot be made, nor a file turned into a directory.
     if ((attributes & kVolumeLabel) != 0 || ((attributes & kDirectory) != 0 && !target.IsFolder()))
-        return host::SetSearchError(kAccessDenied);
+        return platform::SetSearchError(kAccessDenied);
     bool written = host::WriteDosAttributes(target.HostPath(), target.entry.info, attributes & ~kDirectory);
-    host::SetSearchError(written ? kNoError : kAccessDenied);
+    platform::SetSearchError(written ? kNoError : kAccessDenied);
 }
 
 }  // namespace platform

@@ -6,7 +6,7 @@
 #include <cstring>
 
 #include "platform/dos.h"
-#include "platform/host/dos_errors.h"
+#include "platform/portable/io_results.h"
 #include "platform/host/dos_file_table.h"
 #include "platform/host/dos_standard_streams.h"
 #include "platform/host/drive_space.h"
@@ -50,7 +50,7 @@ IOResult WriteHost(host::OpenFile& file, const char* bytes, size_t count) {
     host::DropReadAhead(file);
     bool capped = file.drive != nullptr && file.drive->capped;
     if (!capped) {
-        if (!host::QueueWrite(file, bytes, count)) return host::RecordIOResult(kDiskWriteError);
+        if (!host::QueueWrite(file, bytes, count)) return platform::RecordIOResult(kDiskWriteError);
         return IOResult{kNoError};
     }
     struct stat before;
@@ -61,7 +61,7 @@ IOResult WriteHost(host::OpenFile& file, const char* bytes, size_t count) {
     struct stat after;
     if (known && ::fstat(file.descriptor, &after) == 0)
         host::NoteUsedBytes(*file.drive, static_cast<int64_t>(after.st_size) - static_cast<int64_t>(before.st_size));
-    if (!complete || written < count) return host::RecordIOResult(kDiskWriteError);
+    if (!complete || written < count) return platform::RecordIOResult(kDiskWriteError);
     return IOResult{kNoError};
 }
 
@@ -74,8 +74,8 @@ namespace host {
 platform::IOResult WriteToFile(platform::FileHandle& handle, const char* bytes, size_t count) {
     using namespace platform;
     host::OpenFile* file = host::FindOpenFile(handle);
-    if (file == nullptr) return host::RecordIOResult(kFileNotOpen);
-    if (!file->writable) return host::RecordIOResult(kAccessDenied);
+    if (file == nullptr) return platform::RecordIOResult(kFileNotOpen);
+    if (!file->writable) return platform::RecordIOResult(kAccessDenied);
     switch (file->kind) {
     case host::FileKind::kNull:
         return IOResult{kNoError};
@@ -95,7 +95,7 @@ namespace platform {
 IOResult ReadBlock(FileHandle& handle, void* buffer, uint16_t count, uint16_t& bytesRead) {
     bytesRead = 0;
     host::OpenFile* file = host::FindOpenFile(handle);
-    if (file == nullptr) return host::RecordIOResult(kFileNotOpen);
+    if (file == nullptr) return platform::RecordIOResult(kFileNotOpen);
     char* bytes = static_cast<char*>(buffer);
     if (file->kind == host::FileKind::kNull) return IOResult{kNoError};
     if (file->kind == host::FileKind::kStream) {
@@ -103,16 +103,8 @@ IOResult ReadBlock(FileHandle& handle, void* buffer, uint16_t count, uint16_t& b
         return IOResult{kNoError};
     }
     int32_t got = host::ReadFromHostFile(*file, bytes, count);
-    if (got < 0) return host::RecordIOResult(kDiskReadError);
+    if (got < 0) return platform::RecordIOResult(kDiskReadError);
     bytesRead = static_cast<uint16_t>(got);
-    return IOResult{kNoError};
-}
-
-IOResult ReadRecord(FileHandle& handle, void* buffer, uint16_t size) {
-    uint16_t got = 0;
-    IOResult read = ReadBlock(handle, buffer, size, got);
-    if (read.Failed()) return read;
-    if (got < size) return host::RecordIOResult(kDiskReadError);
     return IOResult{kNoError};
 }
 
@@ -131,20 +123,20 @@ IOResult WriteFromBlock(FileHandle& handle, HeapBlock block, uint32_t offset, ui
 
 IOResult FlushFile(FileHandle& handle) {
     host::OpenFile* file = host::FindOpenFile(handle);
-    if (file == nullptr) return host::RecordIOResult(kFileNotOpen);
+    if (file == nullptr) return platform::RecordIOResult(kFileNotOpen);
     if (file->kind != host::FileKind::kHostFile) return IOResult{kNoError};
-    if (!host::FlushWrites(*file)) return host::RecordIOResult(kDiskWriteError);
+    if (!host::FlushWrites(*file)) return platform::RecordIOResult(kDiskWriteError);
     return IOResult{kNoError};
 }
 
 IOResult FileSize(FileHandle& handle, int32_t& size) {
     size = 0;
     host::OpenFile* file = host::FindOpenFile(handle);
-    if (file == nullptr) return host::RecordIOResult(kFileNotOpen);
+    if (file == nullptr) return platform::RecordIOResult(kFileNotOpen);
     if (file->kind != host::FileKind::kHostFile) return IOResult{kNoError};
-    if (!host::FlushWrites(*file)) return host::RecordIOResult(kDiskWriteError);
+    if (!host::FlushWrites(*file)) return platform::RecordIOResult(kDiskWriteError);
     struct stat info;
-    if (::fstat(file->descriptor, &info) != 0) return host::RecordIOResult(kDiskReadError);
+    if (::fstat(file->descriptor, &info) != 0) return platform::RecordIOResult(kDiskReadError);
     size = static_cast<int32_t>(info.st_size > kLargestSize ? kLargestSize : info.st_size);
     return IOResult{kNoError};
 }
@@ -152,7 +144,7 @@ IOResult FileSize(FileHandle& handle, int32_t& size) {
 IOResult AtEndOfFile(FileHandle& handle, bool& atEnd) {
     atEnd = true;
     host::OpenFile* file = host::FindOpenFileMidTransfer(handle);
-    if (file == nullptr) return host::RecordIOResult(kFileNotOpen);
+    if (file == nullptr) return platform::RecordIOResult(kFileNotOpen);
     // Bytes moved ahead and not yet taken: the end is not reached, and asking the host
     // after every block would cost more than the copying.
     if (file->transferSource && file->transferAhead > 0) {
@@ -168,9 +160,9 @@ IOResult AtEndOfFile(FileHandle& handle, bool& atEnd) {
         atEnd = false;
         return IOResult{kNoError};
     }
-    if (!host::FlushWrites(*file)) return host::RecordIOResult(kDiskWriteError);
+    if (!host::FlushWrites(*file)) return platform::RecordIOResult(kDiskWriteError);
     struct stat info;
-    if (::fstat(file->descriptor, &info) != 0) return host::RecordIOResult(kDiskReadError);
+    if (::fstat(file->descriptor, &info) != 0) return platform::RecordIOResult(kDiskReadError);
     off_t position = ::lseek(file->descriptor, 0, SEEK_CUR);
     position -= static_cast<off_t>(file->bufferEnd - file->bufferStart);
     atEnd = position >= info.st_size;

@@ -5,11 +5,11 @@
 
 #include "platform/dos.h"
 #include "platform/host/dos_attributes.h"
-#include "platform/host/dos_errors.h"
+#include "platform/portable/io_results.h"
 #include "platform/host/dos_file_table.h"
 #include "platform/host/dos_paths.h"
 #include "platform/host/drive_space.h"
-#include "platform/short_names.h"
+#include "platform/portable/short_names.h"
 
 namespace platform {
 
@@ -37,7 +37,7 @@ host::OpenFile DeviceFile(host::Device device, bool forInput) {
 
 IOResult OpenHostFile(FileHandle& file, const host::HostTarget& target, int flags) {
     int descriptor = ::open(target.HostPath().c_str(), flags | O_CLOEXEC);
-    if (descriptor < 0) return host::RecordIOResult(kAccessDenied);
+    if (descriptor < 0) return platform::RecordIOResult(kAccessDenied);
     host::OpenFile open;
     open.kind = host::FileKind::kHostFile;
     open.descriptor = descriptor;
@@ -68,10 +68,10 @@ bool CanBeNewName(const std::string& name) {
 }
 
 IOResult CreateNewHostFile(FileHandle& file, host::HostTarget& target) {
-    if (!CanBeNewName(target.name)) return host::RecordIOResult(kPathNotFound);
+    if (!CanBeNewName(target.name)) return platform::RecordIOResult(kPathNotFound);
     std::string path = target.folder + "/" + target.name;
     int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-    if (descriptor < 0) return host::RecordIOResult(kAccessDenied);
+    if (descriptor < 0) return platform::RecordIOResult(kAccessDenied);
     KeepOwnerAccess(descriptor);
     host::EntryAdded(target.folder, target.name);
     host::OpenFile open;
@@ -91,8 +91,8 @@ IOResult OpenExistingFile(FileHandle& file, TextView name) {
     if (target.error == 0 && target.device != host::Device::kNone)
         return host::AddOpenFile(DeviceFile(target.device, true), file);
     uint16_t refusal = OpenRefusal(target);
-    if (refusal != kNoError) return host::RecordIOResult(refusal);
-    if (host::IsReadOnly(target.entry.info)) return host::RecordIOResult(kAccessDenied);
+    if (refusal != kNoError) return platform::RecordIOResult(refusal);
+    if (host::IsReadOnly(target.entry.info)) return platform::RecordIOResult(kAccessDenied);
     return OpenHostFile(file, target, O_RDWR);
 }
 
@@ -103,7 +103,7 @@ IOResult OpenTextForReading(FileHandle& file, TextView name) {
     if (target.error == 0 && target.device != host::Device::kNone)
         return host::AddOpenFile(DeviceFile(target.device, true), file);
     uint16_t refusal = OpenRefusal(target);
-    if (refusal != kNoError) return host::RecordIOResult(refusal);
+    if (refusal != kNoError) return platform::RecordIOResult(refusal);
     return OpenHostFile(file, target, O_RDONLY);
 }
 
@@ -111,10 +111,10 @@ IOResult CreateFile(FileHandle& file, TextView name) {
     file.handle = FileHandle::kClosed;
     if (name.IsEmpty()) return host::AddOpenFile(StreamFile(false), file);
     host::HostTarget target = host::ResolveTarget(name);
-    if (target.error != 0) return host::RecordIOResult(kPathNotFound);
+    if (target.error != 0) return platform::RecordIOResult(kPathNotFound);
     if (target.device != host::Device::kNone) return host::AddOpenFile(DeviceFile(target.device, false), file);
     if (!target.exists) return CreateNewHostFile(file, target);
-    if (target.IsFolder() || host::IsReadOnly(target.entry.info)) return host::RecordIOResult(kAccessDenied);
+    if (target.IsFolder() || host::IsReadOnly(target.entry.info)) return platform::RecordIOResult(kAccessDenied);
     IOResult opened = OpenHostFile(file, target, O_RDWR | O_TRUNC);
     if (opened.Failed()) return opened;
     // The count made on opening already saw the emptied file.
@@ -124,8 +124,8 @@ IOResult CreateFile(FileHandle& file, TextView name) {
 
 IOResult CloseFile(FileHandle& file) {
     host::OpenFile* open = host::FindOpenFile(file);
-    if (open == nullptr) return host::RecordIOResult(kFileNotOpen);
-    if (!host::ReleaseOpenFile(file)) return host::RecordIOResult(kDiskWriteError);
+    if (open == nullptr) return platform::RecordIOResult(kFileNotOpen);
+    if (!host::ReleaseOpenFile(file)) return platform::RecordIOResult(kDiskWriteError);
     return IOResult{kNoError};
 }
 

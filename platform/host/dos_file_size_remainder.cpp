@@ -3,7 +3,7 @@
 #include <sys/stat.h>
 
 #include "platform/dos.h"
-#include "platform/host/dos_errors.h"
+#include "platform/portable/io_results.h"
 #include "platform/host/dos_file_table.h"
 
 namespace platform {
@@ -16,7 +16,7 @@ IOResult FileSizeRemainder(FileHandle& handle, uint16_t pieceSize, uint16_t& rem
     host::OpenFile* file = host::FindOpenFile(handle);
     struct stat info;
     if (file->kind != host::FileKind::kHostFile) return IOResult{kNoError};
-    if (::fstat(file->descriptor, &info) != 0) return host::RecordIOResult(kDiskReadError);
+    if (::fstat(file->descriptor, &info) != 0) return platform::RecordIOResult(kDiskReadError);
     remainder = static_cast<uint16_t>(static_cast<uint64_t>(info.st_size) & (pieceSize - 1u));
     return IOResult{kNoError};
 }

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "platform/host/dos_errors.h"
+#include "platform/portable/io_results.h"
 
 namespace host {
 
@@ -25,7 +25,7 @@ platform::IOResult AddOpenFile(OpenFile&& file, platform::FileHandle& handle) {
         return platform::IOResult{platform::kNoError};
     }
     if (file.descriptor >= 0) ::close(file.descriptor);
-    return RecordIOResult(platform::kTooManyOpenFiles);
+    return platform::RecordIOResult(platform::kTooManyOpenFiles);
 }
 
 OpenFile* FindOpenFileMidTransfer(const platform::FileHandle& handle) {

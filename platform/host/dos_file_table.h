@@ -28,6 +28,7 @@ struct OpenFile {
     size_t pendingCount = 0;
     bool pendingLost = false;  // a hand-over took fewer bytes; reported at the next call
     int pushedBack = -1;       // streams: a byte looked at and not yet taken
+    char peekedByte = 0;       // streams and devices: that byte, shown to the text rules
     // Host files: bytes the host already moved from a source to a destination, ahead of
     // the blocks that take them; both files name each other and hold the same count.
     OpenFile* transferPartner = nullptr;

@@ -6,7 +6,7 @@
 #include <unistd.h>
 
 #include "platform/dos.h"
-#include "platform/host/dos_errors.h"
+#include "platform/portable/io_results.h"
 #include "platform/host/dos_file_table.h"
 
 namespace host {
@@ -118,10 +118,10 @@ IOResult TransferBlock(FileHandle& source, FileHandle& destination, HeapBlock bu
         case host::HostTransfer::kDone:
             return IOResult{kNoError};
         case host::HostTransfer::kReadFailed:
-            return host::RecordIOResult(kDiskReadError);
+            return platform::RecordIOResult(kDiskReadError);
         case host::HostTransfer::kWriteFailed:
             stored = false;
-            (void)host::RecordIOResult(kDiskWriteError);
+            (void)platform::RecordIOResult(kDiskWriteError);
             return IOResult{kNoError};
         case host::HostTransfer::kNotHere:
             break;

@@ -9,8 +9,9 @@
 #include <set>
 
 #include "platform/dos.h"
-#include "platform/short_names.h"
-#include "platform/wildcard.h"
+#include "platform/host/short_aliases.h"
+#include "platform/portable/short_names.h"
+#include "platform/portable/wildcard.h"
 
 namespace host {
 

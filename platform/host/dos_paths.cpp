@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "platform/path_expansion.h"
-#include "platform/short_names.h"
+#include "platform/portable/path_expansion.h"
+#include "platform/portable/short_names.h"
 
 namespace host {
 

@@ -8,12 +8,12 @@
 
 #include "platform/dos.h"
 #include "platform/host/dos_attributes.h"
-#include "platform/host/dos_errors.h"
+#include "platform/portable/io_results.h"
 #include "platform/host/dos_file_time.h"
 #include "platform/host/dos_paths.h"
 #include "platform/host/dos_state.h"
-#include "platform/short_names.h"
-#include "platform/wildcard.h"
+#include "platform/portable/short_names.h"
+#include "platform/host/wildcard_match.h"
 
 namespace {
 
@@ -131,11 +131,11 @@ void NextFromListing(SearchRecord& record, int16_t endCode) {
     if (found == listings.end() || found->second.next >= found->second.entries.size()) {
         FreeListing(record.searchHandle);
         record.searchHandle = 0;
-        host::SetSearchError(endCode);
+        platform::SetSearchError(endCode);
         return;
     }
     Fill(record, found->second.entries[found->second.next++]);
-    host::SetSearchError(platform::kNoError);
+    platform::SetSearchError(platform::kNoError);
 }
 
 }  // namespace
@@ -155,7 +155,7 @@ void FindFirstEntry(TextView pattern, uint8_t attributeMask, SearchRecord& recor
     FreeListing(record.searchHandle);
     record.searchHandle = 0;
     host::HostTarget target = host::ResolveTarget(pattern);
-    if (target.error != 0) return host::SetSearchError(kPathNotFound);
+    if (target.error != 0) return platform::SetSearchError(kPathNotFound);
     TextView name = ViewOf(target.name);
     Listing listing;
     bool root = target.folder == target.drive->root;

@@ -12,8 +12,8 @@
 
 #include "platform/host/dos_paths.h"
 #include "platform/host/drive_table.h"
-#include "platform/path_expansion.h"
-#include "platform/short_names.h"
+#include "platform/portable/path_expansion.h"
+#include "platform/portable/short_names.h"
 
 namespace host {
 

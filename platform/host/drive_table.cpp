@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "platform/short_names.h"
+#include "platform/portable/short_names.h"
 
 namespace host {
 

@@ -8,6 +8,7 @@
 #include "platform/host/dos_standard_streams.h"
 #include "platform/host/process_end.h"
 #include "platform/host/terminal_handoff.h"
+#include "platform/portable/backend.h"
 
 namespace {
 
@@ -64,15 +65,13 @@ void ExitProgram(uint8_t code) {
     host::EndProcess(code);
 }
 
-void FatalIOError(uint16_t code) {
-    std::string text = "Runtime error " + std::to_string(code);
+void ShowFatalErrorLine(TextView line) {
     // The console cannot show what ended it.
     if (consoleWriteFailed) {
-        WriteToStandardError(text);
-    } else {
-        host::WriteStandardOutputText(text.data(), text.size(), host::LineEnd::kHostOrConsole);
+        WriteToStandardError(std::string(line.Data(), line.Length()));
+        return;
     }
-    ExitProgram(static_cast<uint8_t>(code & 255));
+    host::WriteStandardOutputText(line.Data(), line.Length(), host::LineEnd::kHostOrConsole);
 }
 
 }  // namespace platform

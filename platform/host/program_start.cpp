@@ -8,6 +8,7 @@
 #include "platform/dos.h"
 #include "platform/host/dos_standard_streams.h"
 #include "platform/host/drive_configuration.h"
+#include "platform/portable/backend.h"
 #include "platform/program.h"
 
 namespace {
@@ -15,8 +16,6 @@ namespace {
 constexpr uint8_t kMalformedDrives = 2;
 
 Text255 commandTail;
-
-bool IsSeparator(char character) { return static_cast<uint8_t>(character) <= 32; }
 
 std::string WorkingDirectory() {
     char* working = ::getcwd(nullptr, 0);
@@ -58,24 +57,7 @@ void StartProgram(int argumentCount, char** arguments, StartDrive startDrive) {
     }
 }
 
-uint8_t ParameterCount() {
-    uint8_t count = 0;
-    for (uint8_t i = 0; i < commandTail.Length(); ++i)
-        if (!IsSeparator(commandTail[i]) && (i == 0 || IsSeparator(commandTail[i - 1]))) ++count;
-    return count;
-}
-
-Text255 ProgramParameter(uint8_t index) {
-    Text255 parameter;
-    uint8_t seen = 0;
-    for (uint8_t i = 0; i < commandTail.Length(); ++i) {
-        if (IsSeparator(commandTail[i])) continue;
-        if (i == 0 || IsSeparator(commandTail[i - 1])) ++seen;
-        if (seen == index) parameter.Append(commandTail[i]);
-        if (seen > index) break;
-    }
-    return parameter;
-}
+TextView CommandTail() { return commandTail.View(); }
 
 void WriteStandardOutputLine(TextView line) {
     host::WriteStandardOutputText(line.Data(), line.Length(), host::LineEnd::kHostOrConsole);

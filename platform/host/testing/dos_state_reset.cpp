@@ -1,4 +1,4 @@
-#include "platform/host/dos_errors.h"
+#include "platform/portable/io_results.h"
 #include "platform/host/dos_file_table.h"
 #include "platform/host/dos_names.h"
 #include "platform/host/dos_state.h"
@@ -12,8 +12,8 @@ void ResetDosState() {
     ForgetSearches();
     ForgetDosNames();
     ForgetTextReadFault();
-    ClearIOResult();
-    SetSearchError(0);
+    platform::ClearIOResult();
+    platform::SetSearchError(0);
 }
 
 }  // namespace host

@@ -1,6 +1,6 @@
-#include "platform/path_expansion.h"
+#include "platform/portable/path_expansion.h"
 
-#include "platform/short_names.h"
+#include "platform/portable/short_names.h"
 
 namespace platform {
 

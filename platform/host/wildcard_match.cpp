@@ -1,6 +1,6 @@
-#include "platform/wildcard.h"
+#include "platform/host/wildcard_match.h"
 
-#include "platform/short_names.h"
+#include "platform/portable/short_names.h"
 
 namespace platform {
 
@@ -48,8 +48,6 @@ bool PartMatches(TextView pattern, TextView name, uint8_t width) {
 }
 
 }  // namespace
-
-bool HasWildcard(TextView text) { return text.Contains('*') || text.Contains('?'); }
 
 bool MatchesWildcard(TextView pattern, TextView name) {
     NameHalves patternHalves = SplitAtFirstDot(pattern);

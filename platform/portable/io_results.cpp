@@ -1,4 +1,6 @@
-#include "platform/host/dos_errors.h"
+#include "platform/portable/io_results.h"
+
+namespace platform {
 
 namespace {
 
@@ -7,20 +9,14 @@ int16_t searchError = 0;
 
 }  // namespace
 
-namespace host {
-
-platform::IOResult RecordIOResult(uint16_t code) {
+IOResult RecordIOResult(uint16_t code) {
     if (code != 0) lastIOResult = code;
-    return platform::IOResult{code};
+    return IOResult{code};
 }
 
 void ClearIOResult() { lastIOResult = 0; }
 
 void SetSearchError(int16_t code) { searchError = code; }
-
-}  // namespace host
-
-namespace platform {
 
 uint16_t LastIOResult() {
     uint16_t code = lastIOResult;

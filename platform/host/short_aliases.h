@@ -1,6 +1,5 @@
-// The rules of DOS 8.3 names that need no file system: which characters a name may
-// hold, which names are valid, device names, and the short aliases given to host
-// names that are no valid DOS name.
+// Short aliases for host names that are no valid DOS name ("LONGNA~1.TXT"), made
+// without any file system. DOS itself keeps 8.3 names only, so only the host needs them.
 #pragma once
 
 #include <cstdint>
@@ -9,15 +8,6 @@
 
 namespace platform {
 
-char UpperAscii(char character);
-// Letters, digits and the punctuation DOS accepts in a name; no blank, no control, no
-// wildcard, no byte above 126.
-bool IsNameCharacter(char character);
-// One to eight name characters, optionally a dot and one to three more; case is
-// ignored.
-bool IsValidShortName(TextView name);
-// NUL, CON, AUX, PRN, COM1-COM9, LPT1-LPT9, whatever extension follows, any case.
-bool IsDeviceName(TextView name);
 // More than 8 characters before the first dot, or more than 3 after it: a name DOS
 // would cut.
 bool IsLongerThanShortName(TextView name);
