@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/host/console_terminal.h"
+#include "platform/host/console/terminal_backend.h"
 
 namespace {
 

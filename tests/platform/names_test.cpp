@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/dos.h"
-#include "platform/host/short_aliases.h"
-#include "platform/host/wildcard_match.h"
+#include "platform/host/files/short_aliases.h"
+#include "platform/host/files/wildcard_match.h"
 #include "platform/portable/path_expansion.h"
 #include "platform/portable/short_names.h"
 

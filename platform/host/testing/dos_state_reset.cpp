@@ -1,9 +1,9 @@
-#include "platform/portable/io_results.h"
-#include "platform/host/dos_file_table.h"
-#include "platform/host/dos_names.h"
-#include "platform/host/dos_state.h"
+#include "platform/host/files/file_table.h"
+#include "platform/host/files/names.h"
+#include "platform/host/files/search.h"
 #include "platform/host/testing/test_hooks.h"
 #include "platform/host/testing/text_read_faults.h"
+#include "platform/portable/io_results.h"
 
 namespace host {
 
