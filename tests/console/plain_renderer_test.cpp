@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/host/console/ansi_renderer.h"
+#include "platform/host/console/plain_renderer.h"
 
 namespace {
 

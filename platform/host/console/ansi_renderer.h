@@ -1,6 +1,5 @@
-// The two ways the grid reaches standard output: ANSI sequences on a terminal,
-// sending only what changed, and plain UTF-8 rows when standard output is a file or
-// a pipe. Both append to a text that the caller writes out.
+// How the grid reaches standard output on a terminal: ANSI sequences sending only what
+// changed, appended to a text that the caller writes out.
 #pragma once
 
 #include <cstdint>
@@ -59,35 +58,5 @@ private:
     uint8_t terminalRow_ = 0;
     int terminalAttribute_ = -1;  // -1: not known
 };
-
-class PlainRenderer final : public ScreenListener {
-public:
-    explicit PlainRenderer(const ScreenGrid& grid);
-
-    // Writes the cursor's row if it holds anything not yet written (at the end, and
-    // before a child program writes to the same output).
-    void FinishCursorRow();
-    // Moves the rows written so far to `out`.
-    void TakeOutput(std::string& out);
-    size_t PendingBytes() const { return pending_.size(); }
-
-    void CellWritten(uint8_t column, uint8_t row, Cell previous) override;
-    void LeavingRowDownward(uint8_t row) override;
-    void ScrolledUp() override;
-    void Clearing() override;
-
-private:
-    enum class RowState : uint8_t { kFresh, kWritten, kChanged };
-    RowState& StateOf(uint8_t row);
-    void WriteRow(uint8_t row);
-    void WriteIfPending(uint8_t row);
-
-    const ScreenGrid& grid_;
-    std::vector<RowState> states_;
-    std::string pending_;
-};
-
-// The UTF-8 text of one grid row, trailing blanks removed.
-std::string RowAsUtf8(const ScreenGrid& grid, uint8_t row);
 
 }  // namespace host

@@ -1,4 +1,5 @@
-#include "platform/host/console/ansi_renderer.h"
+#include "platform/host/console/plain_renderer.h"
+
 #include "platform/host/console/cp437.h"
 
 namespace host {

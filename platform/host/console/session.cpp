@@ -4,6 +4,7 @@
 
 #include "platform/dos.h"
 #include "platform/host/console/terminal_handoff.h"
+#include "platform/host/programs/program_end.h"
 
 namespace host {
 

@@ -1,5 +1,7 @@
 // Looking at the next byte of standard input without taking it from a program that
 // reads after the interpreter.
+#include "platform/host/console/standard_input_peek.h"
+
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>

@@ -11,6 +11,7 @@
 
 #include "platform/host/console/ansi_renderer.h"
 #include "platform/host/console/key_decoder.h"
+#include "platform/host/console/plain_renderer.h"
 #include "platform/host/console/session.h"
 
 namespace host {
@@ -67,11 +68,6 @@ private:
     bool inputEnded_ = false;
 };
 
-// The next byte of standard input without taking it, where its kind allows: a file, a
-// pipe or a socket. False when none is there or it cannot be seen.
-bool PeekStandardInput(uint8_t& byte);
-// Set by SIGWINCH; taken by the backend, which resizes the grid and repaints.
-bool TakeResizeNotice();
 // The terminal's size; 80 x 25 when standard output is no terminal.
 void TerminalSize(uint8_t& columns, uint8_t& rows);
 

@@ -1,5 +1,7 @@
 // Taking over the process's terminal for the console, handing it to child programs
 // and giving it back on every way out.
+#include "platform/host/console/terminal_session.h"
+
 #include <termios.h>
 #include <unistd.h>
 

@@ -1,6 +1,8 @@
 // Read-ahead and write-behind of host files, so that neither text lines nor small
 // blocks cost a host call each. Bytes held back are stored before anything else looks
 // at the file; a shortfall is reported by the next write, flush or close.
+#include "platform/host/files/file_buffers.h"
+
 #include <errno.h>
 #include <unistd.h>
 

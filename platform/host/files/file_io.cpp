@@ -1,4 +1,6 @@
 // Reading and writing byte and record files.
+#include "platform/host/files/file_io.h"
+
 #include <errno.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,7 +9,9 @@
 
 #include "platform/dos.h"
 #include "platform/host/drives/space.h"
+#include "platform/host/files/file_buffers.h"
 #include "platform/host/files/file_table.h"
+#include "platform/host/files/file_transfer.h"
 #include "platform/host/files/standard_streams.h"
 #include "platform/host/memory/heap_arena.h"
 #include "platform/portable/io_results.h"

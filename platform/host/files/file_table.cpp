@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/host/files/file_buffers.h"
+#include "platform/host/files/file_transfer.h"
 #include "platform/portable/io_results.h"
 
 namespace host {

@@ -1,3 +1,5 @@
+#include "platform/host/programs/program_end.h"
+
 #include <unistd.h>
 
 #include <cstdio>
