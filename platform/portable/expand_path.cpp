@@ -8,20 +8,19 @@ namespace {
 
 constexpr uint8_t kRootLength = 3;  // "C:\"
 
-// The current directory of drive `letter` below its root; empty for a missing drive.
-Text255 DirectoryBelowRoot(char letter) {
+// Letter, ":\" and the current directory of drive `letter`; empty for no drive at all.
+Text255 CurrentDirectoryOf(char letter) {
     uint8_t number = static_cast<uint8_t>(letter - 'A' + 1);
-    // Number 0 is the current drive; "@" is no drive at all.
-    if (number == 0) return Text255();
-    Text255 current = CurrentDirectory(number);
-    return Text255(current.View().Slice(kRootLength));
+    // Number 0 would be the current drive: "@" is no drive.
+    return number == 0 ? Text255() : CurrentDirectory(number);
 }
 
 }  // namespace
 
 Text255 ExpandPath(TextView path) {
     char letter = DriveOfPath(path, CurrentDirectory(0)[0]);
-    return ExpandDosPath(path, letter, DirectoryBelowRoot(letter).View()).text;
+    Text255 current = CurrentDirectoryOf(letter);
+    return ExpandDosPath(path, letter, current.View().Slice(kRootLength)).text;
 }
 
 }  // namespace platform
