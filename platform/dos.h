@@ -60,7 +60,10 @@ struct SearchRecord {
 };
 
 // Starts a search; the listing is taken now, so changes made while it runs neither
-// skip nor repeat an entry. Mask 8 returns only the volume label.
+// skip nor repeat an entry: COPY *.TXT ALL.TXT creates ALL.TXT in the folder it
+// searches and must not meet it, and DEL and MOVE erase entries of the listing as it
+// goes. Every backend gives this, walking a folder or not. Mask 8 returns only the
+// volume label.
 void FindFirstEntry(TextView pattern, uint8_t attributeMask, SearchRecord& record);
 void FindNextEntry(SearchRecord& record);
 // 0 when the last search call (or Get/SetAttributes) succeeded, else its DOS code.

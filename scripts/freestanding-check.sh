@@ -85,7 +85,7 @@ expect_refused() {
 
 self_test() {
   cat >"$out/scratch_host.cpp" <<'EOF'
-#include "platform/host/drive_space.h"
+#include "platform/host/drives/space.h"
 void ScratchCount(host::Drive& drive) { host::CountUsedBytes(drive); }
 EOF
   cat >"$out/scratch_vector.cpp" <<'EOF'

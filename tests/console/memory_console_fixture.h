@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/console.h"
-#include "platform/host/terminal_handoff.h"
+#include "platform/host/console/terminal_handoff.h"
 #include "platform/host/testing/test_hooks.h"
 
 namespace consoletest {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/host/console_renderers.h"
+#include "platform/host/console/plain_renderer.h"
 
 namespace {
 

@@ -4,9 +4,10 @@
 #include <string>
 
 #include "platform/dos.h"
-#include "platform/path_expansion.h"
-#include "platform/short_names.h"
-#include "platform/wildcard.h"
+#include "platform/host/files/short_aliases.h"
+#include "platform/host/files/wildcard_match.h"
+#include "platform/portable/path_expansion.h"
+#include "platform/portable/short_names.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "platform/host/cp437.h"
+#include "platform/host/console/cp437.h"
 #include "platform/host/testing/test_hooks.h"
 #include "tests/support/drive_fixture.h"
 #include "tests/support/terminal_tmux.h"

@@ -1,9 +1,9 @@
-#include "platform/host/dos_errors.h"
-#include "platform/host/dos_file_table.h"
-#include "platform/host/dos_names.h"
-#include "platform/host/dos_state.h"
+#include "platform/host/files/file_table.h"
+#include "platform/host/files/names.h"
+#include "platform/host/files/search.h"
 #include "platform/host/testing/test_hooks.h"
 #include "platform/host/testing/text_read_faults.h"
+#include "platform/portable/io_results.h"
 
 namespace host {
 
@@ -12,8 +12,8 @@ void ResetDosState() {
     ForgetSearches();
     ForgetDosNames();
     ForgetTextReadFault();
-    ClearIOResult();
-    SetSearchError(0);
+    platform::ClearIOResult();
+    platform::SetSearchError(0);
 }
 
 }  // namespace host

@@ -1,6 +1,6 @@
 // The replaceable exit, in front of host::EndProcess and host::EndProcessThroughSignal:
 // the clean-up has run, and a test's handler takes over from the process's end.
-#include "platform/host/process_end.h"
+#include "platform/host/programs/process_end.h"
 #include "platform/host/testing/linker_seams.h"
 #include "platform/host/testing/test_hooks.h"
 

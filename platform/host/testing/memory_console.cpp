@@ -1,5 +1,5 @@
 // The memory console and its readers for in-process tests.
-#include "platform/host/console_session.h"
+#include "platform/host/console/session.h"
 #include "platform/host/testing/test_hooks.h"
 
 namespace host {

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/host/console_screen.h"
-#include "platform/host/drive_configuration.h"
+#include "platform/host/console/screen.h"
+#include "platform/host/drives/configuration.h"
 
 namespace host {
 

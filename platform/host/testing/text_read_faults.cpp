@@ -3,7 +3,7 @@
 #include "platform/host/testing/text_read_faults.h"
 
 #include "platform/dos.h"
-#include "platform/host/dos_errors.h"
+#include "platform/portable/io_results.h"
 #include "platform/host/testing/linker_seams.h"
 #include "platform/host/testing/test_hooks.h"
 
@@ -43,7 +43,7 @@ platform::IOResult ReadTextLineWithFaults(platform::FileHandle& file, ShortTextB
     if (read.code == platform::kFileNotOpen) return read;
     if (injected) {
         --fault.failuresLeft;
-        return host::RecordIOResult(fault.code);
+        return platform::RecordIOResult(fault.code);
     }
     if (read.Succeeded() && fault.failuresLeft > 0) --fault.successesBefore;
     return read;

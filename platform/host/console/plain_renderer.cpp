@@ -1,0 +1,77 @@
+#include "platform/host/console/plain_renderer.h"
+
+#include "platform/host/console/cp437.h"
+
+namespace host {
+
+namespace {
+
+// Byte 0 shows as a blank, so it counts as one.
+uint8_t Visible(uint8_t character) { return character == 0 ? ' ' : character; }
+
+bool HoldsAnything(const ScreenGrid& grid, uint8_t row) {
+    for (int column = 1; column <= grid.Columns(); ++column)
+        if (Visible(grid.At(static_cast<uint8_t>(column), row).character) != ' ') return true;
+    return false;
+}
+
+}  // namespace
+
+std::string RowAsUtf8(const ScreenGrid& grid, uint8_t row) {
+    int last = grid.Columns();
+    while (last > 0 && Visible(grid.At(static_cast<uint8_t>(last), row).character) == ' ') --last;
+    std::string text;
+    for (int column = 1; column <= last; ++column)
+        AppendUtf8(text, Cp437Glyph(grid.At(static_cast<uint8_t>(column), row).character));
+    return text;
+}
+
+PlainRenderer::PlainRenderer(const ScreenGrid& grid) : grid_(grid), states_(grid.Rows(), RowState::kFresh) {}
+
+PlainRenderer::RowState& PlainRenderer::StateOf(uint8_t row) {
+    if (states_.size() != grid_.Rows()) states_.resize(grid_.Rows(), RowState::kFresh);
+    return states_[row - 1];
+}
+
+void PlainRenderer::FinishCursorRow() {
+    uint8_t row = grid_.CursorRow();
+    if (StateOf(row) != RowState::kWritten && HoldsAnything(grid_, row)) WriteRow(row);
+}
+
+void PlainRenderer::TakeOutput(std::string& out) {
+    out += pending_;
+    pending_.clear();
+}
+
+void PlainRenderer::CellWritten(uint8_t column, uint8_t row, Cell previous) {
+    if (Visible(previous.character) == Visible(grid_.At(column, row).character)) return;
+    RowState& state = StateOf(row);
+    if (state == RowState::kWritten) state = RowState::kChanged;
+}
+
+void PlainRenderer::LeavingRowDownward(uint8_t row) { WriteIfPending(row); }
+
+void PlainRenderer::ScrolledUp() {
+    StateOf(1);
+    states_.erase(states_.begin());
+    states_.push_back(RowState::kFresh);
+}
+
+void PlainRenderer::Clearing() {
+    // What was shown but never written goes out before it vanishes; blank rows do not.
+    for (int row = 1; row <= grid_.Rows(); ++row)
+        if (HoldsAnything(grid_, static_cast<uint8_t>(row))) WriteIfPending(static_cast<uint8_t>(row));
+    states_.assign(grid_.Rows(), RowState::kFresh);
+}
+
+void PlainRenderer::WriteIfPending(uint8_t row) {
+    if (StateOf(row) != RowState::kWritten) WriteRow(row);
+}
+
+void PlainRenderer::WriteRow(uint8_t row) {
+    pending_ += RowAsUtf8(grid_, row);
+    pending_ += '\n';
+    StateOf(row) = RowState::kWritten;
+}
+
+}  // namespace host

@@ -1,0 +1,12 @@
+// A look at standard input that takes nothing, for the line feed of a piped Enter.
+#pragma once
+
+#include <cstdint>
+
+namespace host {
+
+// The next byte of standard input without taking it, where its kind allows: a file, a
+// pipe or a socket. False when none is there or it cannot be seen.
+bool PeekStandardInput(uint8_t& byte);
+
+}  // namespace host

@@ -1,0 +1,316 @@
+#include "platform/host/files/names.h"
+
+#include <dirent.h>
+#include <time.h>
+
+#include <algorithm>
+#include <iterator>
+#include <map>
+#include <set>
+
+#include "platform/dos.h"
+#include "platform/host/files/short_aliases.h"
+#include "platform/portable/short_names.h"
+#include "platform/portable/wildcard.h"
+
+namespace host {
+
+namespace {
+
+constexpr uint32_t kLastAliasNumber = 65535;
+
+struct Naming {
+    std::string dosName;
+    uint16_t aliasNumber = 0;  // 0: the plain name
+};
+
+// A folder's names as this run has given them, with the folder status they match.
+// While that status is unchanged the names found are trusted. A miss is trusted only
+// when the table is settled: read when the change time was at least two seconds old,
+// any later change shows a newer time. Otherwise a change made in the same clock tick
+// could hide behind the same time, and a miss reads the folder again. After this
+// layer's own change the table holds it, and a miss is trusted while the folder shows
+// the status noted after that change: reading again there would make every copy into
+// a folder of N files cost N more.
+struct FolderNames {
+    std::map<std::string, Naming> namingByHost;
+    std::map<std::string, std::string> hostByDos;
+    // Host names longer than 8.3, upper-cased; case twins in the order they came.
+    std::multimap<std::string, std::string> longHostByUpper;
+    // Per alias stem, the lowest number that may be free.
+    std::map<std::string, uint32_t> freeAliasFrom;
+    dev_t device = 0;
+    ino_t inode = 0;
+    struct timespec modified = {};
+    bool current = false;
+    bool settled = false;
+    bool followsOwnChange = false;
+};
+
+std::map<std::string, FolderNames> folders;
+
+TextView ViewOf(const std::string& text) {
+    return TextView(text.data(), static_cast<uint8_t>(text.size() > 255 ? 255 : text.size()));
+}
+
+std::string UpperCopy(const std::string& text) {
+    std::string upper = text;
+    for (char& character : upper) character = platform::UpperAscii(character);
+    return upper;
+}
+
+bool IsLongName(const std::string& name) { return platform::IsLongerThanShortName(ViewOf(name)); }
+
+bool IsListedType(unsigned char type) { return type == DT_REG || type == DT_DIR; }
+
+bool ReadNames(const std::string& folder, std::vector<std::string>& names) {
+    DIR* stream = ::opendir(folder.c_str());
+    if (stream == nullptr) return false;
+    while (struct dirent* entry = ::readdir(stream)) {
+        std::string name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        if (!IsListedType(entry->d_type)) {
+            struct stat info;
+            if (::stat((folder + "/" + name).c_str(), &info) != 0) continue;
+            if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) continue;
+        }
+        names.push_back(name);
+    }
+    ::closedir(stream);
+    std::sort(names.begin(), names.end());
+    return true;
+}
+
+bool PlainNameFits(const std::string& hostName) {
+    TextView view = ViewOf(hostName);
+    return hostName.size() <= 12 && platform::IsValidShortName(view) && !platform::IsDeviceName(view);
+}
+
+platform::AliasStem StemOf(const std::string& hostName) {
+    return platform::MakeAliasStem(hostName.data(), static_cast<uint16_t>(std::min<size_t>(hostName.size(), 65535)));
+}
+
+std::string StemKey(const platform::AliasStem& stem) {
+    return std::string(stem.name.Data(), stem.name.Length()) + "." +
+           std::string(stem.extension.Data(), stem.extension.Length());
+}
+
+// The lowest free number of the name's stem, counted on from the last one given, so a
+// folder of many names of one stem is numbered in one pass. 0 when none is left.
+uint16_t TakeAlias(const std::string& hostName, FolderNames& table, std::string& alias) {
+    platform::AliasStem stem = StemOf(hostName);
+    uint32_t& from = table.freeAliasFrom.emplace(StemKey(stem), 1).first->second;
+    for (uint32_t number = from; number <= kLastAliasNumber; ++number) {
+        ShortText<12> made = platform::MakeAlias(stem, static_cast<uint16_t>(number));
+        alias.assign(made.Data(), made.Length());
+        if (table.hostByDos.count(alias) != 0) continue;
+        from = number + 1;
+        return static_cast<uint16_t>(number);
+    }
+    from = kLastAliasNumber + 1;
+    return 0;
+}
+
+void Assign(FolderNames& table, const std::string& hostName, const Naming& naming) {
+    table.namingByHost[hostName] = naming;
+    table.hostByDos[naming.dosName] = hostName;
+    if (IsLongName(hostName)) table.longHostByUpper.emplace(UpperCopy(hostName), hostName);
+}
+
+bool TakePlainName(FolderNames& table, const std::string& hostName) {
+    std::string plain = UpperCopy(hostName);
+    if (!PlainNameFits(hostName) || table.hostByDos.count(plain) != 0) return false;
+    Assign(table, hostName, Naming{plain, 0});
+    return true;
+}
+
+void GiveAlias(FolderNames& table, const std::string& hostName) {
+    Naming naming;
+    naming.aliasNumber = TakeAlias(hostName, table, naming.dosName);
+    // Past the last number a name stays out of sight rather than share an alias.
+    if (naming.aliasNumber != 0) Assign(table, hostName, naming);
+}
+
+// The entry's names go back: its alias number is free again for its stem.
+void Forget(FolderNames& table, std::map<std::string, Naming>::iterator named) {
+    const std::string& hostName = named->first;
+    table.hostByDos.erase(named->second.dosName);
+    if (named->second.aliasNumber != 0) {
+        uint32_t& from = table.freeAliasFrom.emplace(StemKey(StemOf(hostName)), 1).first->second;
+        from = std::min<uint32_t>(from, named->second.aliasNumber);
+    }
+    auto twins = table.longHostByUpper.equal_range(UpperCopy(hostName));
+    for (auto twin = twins.first; twin != twins.second; ++twin) {
+        if (twin->second != hostName) continue;
+        table.longHostByUpper.erase(twin);
+        break;
+    }
+    table.namingByHost.erase(named);
+}
+
+// Vanished entries give their names back; new ones take plain names first, then the
+// lowest free alias numbers, each in host-name order.
+void Refresh(FolderNames& table, const std::vector<std::string>& names) {
+    std::set<std::string> present(names.begin(), names.end());
+    for (auto it = table.namingByHost.begin(); it != table.namingByHost.end();) {
+        auto next = std::next(it);
+        if (present.count(it->first) == 0) Forget(table, it);
+        it = next;
+    }
+    std::vector<const std::string*> needAlias;
+    for (const std::string& name : names) {
+        if (table.namingByHost.count(name) != 0) continue;
+        if (!TakePlainName(table, name)) needAlias.push_back(&name);
+    }
+    for (const std::string* name : needAlias) GiveAlias(table, *name);
+}
+
+bool SameStatus(const FolderNames& table, const struct stat& info) {
+    return table.device == info.st_dev && table.inode == info.st_ino &&
+           table.modified.tv_sec == info.st_mtim.tv_sec && table.modified.tv_nsec == info.st_mtim.tv_nsec;
+}
+
+void NoteStatus(FolderNames& table, const struct stat& info) {
+    struct timespec now;
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    table.device = info.st_dev;
+    table.inode = info.st_ino;
+    table.modified = info.st_mtim;
+    table.current = true;
+    table.settled = now.tv_sec - info.st_mtim.tv_sec >= 2;
+}
+
+FolderNames* ReadFolder(const std::string& folder, const struct stat& info, std::vector<std::string>& names) {
+    if (!ReadNames(folder, names)) return nullptr;
+    FolderNames& table = folders[folder];
+    Refresh(table, names);
+    NoteStatus(table, info);
+    table.followsOwnChange = false;
+    return &table;
+}
+
+// The folder's table, read again unless its status is the one it matches, or when
+// `reread`.
+FolderNames* CurrentNames(const std::string& folder, bool reread) {
+    struct stat info;
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return nullptr;
+    auto known = folders.find(folder);
+    if (!reread && known != folders.end() && known->second.current && SameStatus(known->second, info))
+        return &known->second;
+    std::vector<std::string> names;
+    return ReadFolder(folder, info, names);
+}
+
+// Fills `entry` from the host name `FindName` picks in the table. A miss, or a name whose
+// file has gone, reads an unsettled folder again once.
+template <typename FindName>
+bool FindEntry(const std::string& folder, FindName findName, HostEntry& entry) {
+    for (bool reread : {false, true}) {
+        FolderNames* table = CurrentNames(folder, reread);
+        if (table == nullptr) return false;
+        const std::string* hostName = findName(*table);
+        if (hostName != nullptr && ::stat((folder + "/" + *hostName).c_str(), &entry.info) == 0) {
+            entry.hostName = *hostName;
+            entry.dosName = table->namingByHost[*hostName].dosName;
+            return true;
+        }
+        if (hostName != nullptr) table->current = false;
+        else if (table->settled || table->followsOwnChange) return false;
+    }
+    return false;
+}
+
+// The entry of `folder` called `dosName` (any case).
+bool FindHostEntry(const std::string& folder, const std::string& dosName, HostEntry& entry) {
+    std::string upper = UpperCopy(dosName);
+    return FindEntry(folder, [&upper](FolderNames& table) -> const std::string* {
+        auto found = table.hostByDos.find(upper);
+        return found == table.hostByDos.end() ? nullptr : &found->second;
+    }, entry);
+}
+
+// The name DOS keeps of a longer one: 8 characters before the first dot, 3 after it.
+std::string CutToShortName(const std::string& upper) {
+    platform::FileNameParts parts = platform::SplitFileName(ViewOf(upper));
+    return std::string(parts.name.Data(), parts.name.Length()) +
+           std::string(parts.extension.Data(), parts.extension.Length());
+}
+
+// After this layer's own change: the table follows it, when it was current.
+FolderNames* TableToFollow(const std::string& folder) {
+    auto known = folders.find(folder);
+    if (known == folders.end() || !known->second.current) return nullptr;
+    struct stat info;
+    if (::stat(folder.c_str(), &info) != 0) {
+        known->second.current = false;
+        return nullptr;
+    }
+    NoteStatus(known->second, info);
+    known->second.followsOwnChange = true;
+    return &known->second;
+}
+
+}  // namespace
+
+bool ListHostFolder(const std::string& folder, std::vector<HostEntry>& entries) {
+    struct stat info;
+    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
+    std::vector<std::string> names;
+    FolderNames* table = ReadFolder(folder, info, names);
+    if (table == nullptr) return false;
+    entries.clear();
+    for (const std::string& name : names) {
+        auto named = table->namingByHost.find(name);
+        if (named == table->namingByHost.end()) continue;
+        HostEntry entry;
+        if (::stat((folder + "/" + name).c_str(), &entry.info) != 0) continue;
+        entry.hostName = name;
+        entry.dosName = named->second.dosName;
+        entries.push_back(std::move(entry));
+    }
+    return true;
+}
+
+TypedName LookUpTypedName(const std::string& folder, const std::string& typed) {
+    TypedName result;
+    std::string upper = UpperCopy(typed);
+    if (!IsLongName(typed) || platform::HasWildcard(ViewOf(typed))) {
+        result.dosName = upper;
+        result.exists = FindHostEntry(folder, upper, result.entry);
+        return result;
+    }
+    result.exists = FindEntry(folder, [&upper](FolderNames& table) -> const std::string* {
+        // The first of case twins: lower_bound, as find may give any of them.
+        auto found = table.longHostByUpper.lower_bound(upper);
+        return found == table.longHostByUpper.end() || found->first != upper ? nullptr : &found->second;
+    }, result.entry);
+    if (result.exists) {
+        result.dosName = result.entry.dosName;
+        return result;
+    }
+    result.dosName = CutToShortName(upper);
+    result.valid = platform::IsValidShortName(ViewOf(result.dosName));
+    if (result.valid) result.exists = FindHostEntry(folder, result.dosName, result.entry);
+    return result;
+}
+
+void EntryAdded(const std::string& folder, const std::string& hostName) {
+    FolderNames* table = TableToFollow(folder);
+    if (table == nullptr || table->namingByHost.count(hostName) != 0) return;
+    if (!TakePlainName(*table, hostName)) GiveAlias(*table, hostName);
+}
+
+void EntryRemoved(const std::string& folder, const std::string& hostName) {
+    FolderNames* table = TableToFollow(folder);
+    if (table == nullptr) return;
+    auto named = table->namingByHost.find(hostName);
+    if (named != table->namingByHost.end()) Forget(*table, named);
+}
+
+void AllFoldersChanged() {
+    for (auto& folder : folders) folder.second.current = false;
+}
+
+void ForgetDosNames() { folders.clear(); }
+
+}  // namespace host

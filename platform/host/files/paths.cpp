@@ -1,0 +1,125 @@
+#include "platform/host/files/paths.h"
+
+#include <vector>
+
+#include "platform/portable/path_expansion.h"
+#include "platform/portable/short_names.h"
+
+namespace host {
+
+namespace {
+
+TextView ViewOf(const std::string& text) {
+    return TextView(text.data(), static_cast<uint8_t>(text.size() > 255 ? 255 : text.size()));
+}
+
+// Walks the components of `below` ("A\B\", DOS names) from the drive's root.
+bool WalkFolders(HostFolder& result, TextView below) {
+    result.folder = result.drive->root;
+    size_t start = 0;
+    std::string text(below.Data(), below.Length());
+    while (start < text.size()) {
+        size_t end = text.find('\\', start);
+        if (end == std::string::npos) end = text.size();
+        std::string component = text.substr(start, end - start);
+        start = end + 1;
+        if (component.empty()) continue;
+        TypedName typed = LookUpTypedName(result.folder, component);
+        if (!typed.exists || !S_ISDIR(typed.entry.info.st_mode)) return false;
+        result.folder += "/" + typed.entry.hostName;
+        if (!result.dosPath.empty()) result.dosPath += "\\";
+        result.dosPath += typed.entry.dosName;
+    }
+    return true;
+}
+
+// The expanded folder without its final "\", which a root keeps.
+size_t DirectoryLength(const std::string& expanded) {
+    bool separatorOnly = expanded.size() > 3 && expanded.back() == '\\';
+    return separatorOnly ? expanded.size() - 1 : expanded.size();
+}
+
+size_t FullLength(const std::string& expandedFolder, const std::string& name) {
+    bool separated = !expandedFolder.empty() && expandedFolder.back() == '\\';
+    return expandedFolder.size() + (separated || name.empty() ? 0 : 1) + name.size();
+}
+
+Device DeviceOf(TextView name) {
+    if (!platform::IsDeviceName(name)) return Device::kNone;
+    bool console = name.Length() >= 3 && platform::UpperAscii(name[0]) == 'C' &&
+                   platform::UpperAscii(name[1]) == 'O' && platform::UpperAscii(name[2]) == 'N' &&
+                   (name.Length() == 3 || name[3] == '.');
+    return console ? Device::kConsole : Device::kNull;
+}
+
+}  // namespace
+
+HostFolder ResolveFolder(TextView path) {
+    HostFolder result;
+    if (path.Length() > platform::kLongestDosName) {
+        result.error = 3;
+        return result;
+    }
+    char letter = platform::DriveOfPath(path, CurrentDriveLetter());
+    result.drive = FindDrive(letter);
+    if (result.drive == nullptr) {
+        result.error = 15;
+        return result;
+    }
+    platform::ExpandedPath expanded = platform::ExpandDosPath(path, letter, ViewOf(result.drive->directory));
+    result.expanded.assign(expanded.text.Data(), expanded.text.Length());
+    if (expanded.climbedAboveRoot || DirectoryLength(result.expanded) > platform::kLongestDosDirectory ||
+        !WalkFolders(result, expanded.text.View().Slice(3)))
+        result.error = 3;
+    return result;
+}
+
+HostTarget ResolveTarget(TextView path) {
+    HostTarget target;
+    if (path.Length() > platform::kLongestDosName) {
+        target.error = 3;
+        return target;
+    }
+    uint8_t nameStart = 0;
+    for (uint8_t i = 0; i < path.Length(); ++i)
+        if (path[i] == '\\' || path[i] == ':') nameStart = static_cast<uint8_t>(i + 1);
+    TextView name = path.Slice(nameStart);
+    // "\NAME" names the root's entry: the folder part keeps its "\".
+    HostFolder folder = ResolveFolder(nameStart == 0 ? TextView(".") : path.Slice(0, nameStart));
+    target.drive = folder.drive;
+    if (folder.error != 0) {
+        target.error = 3;
+        return target;
+    }
+    target.folder = folder.folder;
+    for (uint8_t i = 0; i < name.Length(); ++i) target.name += platform::UpperAscii(name[i]);
+    // "README." is README with an empty extension.
+    bool dotEntry = target.name == "." || target.name == "..";
+    if (!dotEntry && target.name.size() > 1 && target.name.back() == '.') target.name.pop_back();
+    target.fullLength = FullLength(folder.expanded, target.name);
+    if (target.fullLength > platform::kLongestDosName) {
+        target.error = 3;
+        return target;
+    }
+    target.device = DeviceOf(name);
+    if (target.device != Device::kNone || target.name.empty()) return target;
+    TypedName typed = LookUpTypedName(target.folder, target.name);
+    if (!typed.valid) target.error = 3;
+    target.name = typed.dosName;
+    target.exists = typed.exists;
+    target.entry = typed.entry;
+    return target;
+}
+
+bool DosNameOf(const std::string& folder, const std::string& hostName, std::string& dosName) {
+    std::vector<HostEntry> entries;
+    if (!ListHostFolder(folder, entries)) return false;
+    for (const HostEntry& entry : entries) {
+        if (entry.hostName != hostName) continue;
+        dosName = entry.dosName;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace host

@@ -1,0 +1,175 @@
+// Directory searches: the listing is taken at FindFirstEntry (volume label, "." and
+// "..", then the entries sorted by DOS name) and handed out by FindNextEntry.
+#include <algorithm>
+#include <deque>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "platform/dos.h"
+#include "platform/host/files/attributes.h"
+#include "platform/host/files/file_time.h"
+#include "platform/host/files/paths.h"
+#include "platform/host/files/search.h"
+#include "platform/host/files/wildcard_match.h"
+#include "platform/portable/io_results.h"
+#include "platform/portable/short_names.h"
+
+namespace {
+
+using platform::SearchRecord;
+
+struct FoundEntry {
+    std::string name;
+    uint8_t attributes;
+    uint32_t packedTime;
+    int32_t size;
+};
+
+struct Listing {
+    std::vector<FoundEntry> entries;
+    size_t next = 0;
+};
+
+// Searches abandoned before their end are dropped, oldest first, past this many.
+constexpr size_t kOpenSearchLimit = 64;
+constexpr int64_t kLargestSize = 2147483647;
+
+std::map<uint16_t, Listing> listings;
+std::deque<uint16_t> openOrder;
+uint16_t lastHandle = 0;
+
+TextView ViewOf(const std::string& text) {
+    return TextView(text.data(), static_cast<uint8_t>(text.size() > 255 ? 255 : text.size()));
+}
+
+void FreeListing(uint16_t handle) {
+    if (handle == 0) return;
+    listings.erase(handle);
+    openOrder.erase(std::remove(openOrder.begin(), openOrder.end(), handle), openOrder.end());
+}
+
+uint16_t StoreListing(Listing&& listing) {
+    while (openOrder.size() >= kOpenSearchLimit) FreeListing(openOrder.front());
+    do {
+        ++lastHandle;
+    } while (lastHandle == 0 || listings.count(lastHandle) != 0);
+    listings[lastHandle] = std::move(listing);
+    openOrder.push_back(lastHandle);
+    return lastHandle;
+}
+
+// Hidden, system and directory entries only when the mask asks for each of their bits.
+bool MaskAdmits(uint8_t mask, uint8_t attributes) {
+    uint8_t special = attributes & (platform::kHidden | platform::kSystem | platform::kDirectory);
+    return (special & ~mask) == 0;
+}
+
+// The label as an entry name: a "." after its 8th character.
+std::string LabelEntryName(const std::string& label) {
+    if (label.size() <= 8) return label;
+    return label.substr(0, 8) + "." + label.substr(8);
+}
+
+FoundEntry EntryFromStatus(const std::string& name, const std::string& hostPath, const struct stat& info) {
+    FoundEntry found;
+    found.name = name;
+    found.attributes = host::ReadDosAttributes(hostPath, info);
+    found.packedTime = host::PackDosTime(info.st_mtim.tv_sec);
+    bool file = S_ISREG(info.st_mode);
+    found.size = file ? static_cast<int32_t>(std::min<int64_t>(info.st_size, kLargestSize)) : 0;
+    return found;
+}
+
+void AddLabel(Listing& listing, const host::Drive& drive, const std::string& folder, TextView pattern) {
+    if (drive.label.empty()) return;
+    std::string name = LabelEntryName(drive.label);
+    if (!platform::MatchesWildcard(pattern, ViewOf(name))) return;
+    struct stat info;
+    FoundEntry label{name, platform::kVolumeLabel, 0, 0};
+    if (::stat(folder.c_str(), &info) == 0) label.packedTime = host::PackDosTime(info.st_mtim.tv_sec);
+    listing.entries.push_back(label);
+}
+
+void AddDotEntries(Listing& listing, const std::string& folder, TextView pattern) {
+    const char* names[] = {".", ".."};
+    const std::string paths[] = {folder, folder + "/.."};
+    for (int i = 0; i < 2; ++i) {
+        if (!platform::MatchesWildcard(pattern, TextView(names[i], static_cast<uint8_t>(i + 1)))) continue;
+        struct stat info;
+        if (::stat(paths[i].c_str(), &info) != 0) continue;
+        FoundEntry dot = EntryFromStatus(names[i], paths[i], info);
+        dot.attributes = platform::kDirectory;
+        listing.entries.push_back(dot);
+    }
+}
+
+void AddFolderEntries(Listing& listing, const std::string& folder, TextView pattern, uint8_t mask) {
+    std::vector<host::HostEntry> entries;
+    if (!host::ListHostFolder(folder, entries)) return;
+    std::vector<FoundEntry> found;
+    for (const host::HostEntry& entry : entries) {
+        if (!platform::MatchesWildcard(pattern, ViewOf(entry.dosName))) continue;
+        FoundEntry item = EntryFromStatus(entry.dosName, folder + "/" + entry.hostName, entry.info);
+        if (MaskAdmits(mask, item.attributes)) found.push_back(item);
+    }
+    std::sort(found.begin(), found.end(),
+              [](const FoundEntry& left, const FoundEntry& right) { return left.name < right.name; });
+    listing.entries.insert(listing.entries.end(), found.begin(), found.end());
+}
+
+void Fill(SearchRecord& record, const FoundEntry& entry) {
+    record.name = ViewOf(entry.name);
+    record.attributes = entry.attributes;
+    record.packedTime = entry.packedTime;
+    record.size = entry.size;
+}
+
+// Hands out the listing's next entry, or ends the search with `endCode`.
+void NextFromListing(SearchRecord& record, int16_t endCode) {
+    auto found = listings.find(record.searchHandle);
+    if (found == listings.end() || found->second.next >= found->second.entries.size()) {
+        FreeListing(record.searchHandle);
+        record.searchHandle = 0;
+        platform::SetSearchError(endCode);
+        return;
+    }
+    Fill(record, found->second.entries[found->second.next++]);
+    platform::SetSearchError(platform::kNoError);
+}
+
+}  // namespace
+
+namespace host {
+
+void ForgetSearches() {
+    listings.clear();
+    openOrder.clear();
+}
+
+}  // namespace host
+
+namespace platform {
+
+void FindFirstEntry(TextView pattern, uint8_t attributeMask, SearchRecord& record) {
+    FreeListing(record.searchHandle);
+    record.searchHandle = 0;
+    host::HostTarget target = host::ResolveTarget(pattern);
+    if (target.error != 0) return platform::SetSearchError(kPathNotFound);
+    TextView name = ViewOf(target.name);
+    Listing listing;
+    bool root = target.folder == target.drive->root;
+    if (!name.IsEmpty()) {
+        if ((attributeMask & kVolumeLabel) != 0 && root) AddLabel(listing, *target.drive, target.folder, name);
+        if (attributeMask != kVolumeLabel) {
+            if ((attributeMask & kDirectory) != 0 && !root) AddDotEntries(listing, target.folder, name);
+            AddFolderEntries(listing, target.folder, name, attributeMask);
+        }
+    }
+    record.searchHandle = StoreListing(std::move(listing));
+    NextFromListing(record, kFileNotFound);
+}
+
+void FindNextEntry(SearchRecord& record) { NextFromListing(record, kNoMoreFiles); }
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+#include "platform/portable/short_names.h"
+
+namespace platform {
+
+namespace {
+
+constexpr uint8_t kNameWidth = 8;
+constexpr uint8_t kExtensionWidth = 3;
+
+bool IsDigitFrom(char character, char lowest) { return character >= lowest && character <= '9'; }
+
+bool IsValidPart(TextView part, uint8_t width) {
+    if (part.IsEmpty() || part.Length() > width) return false;
+    for (uint8_t i = 0; i < part.Length(); ++i)
+        if (!IsNameCharacter(part[i])) return false;
+    return true;
+}
+
+bool NameEqualsIgnoringCase(TextView name, TextView upper) {
+    if (name.Length() != upper.Length()) return false;
+    for (uint8_t i = 0; i < name.Length(); ++i)
+        if (UpperAscii(name[i]) != upper[i]) return false;
+    return true;
+}
+
+}  // namespace
+
+char UpperAscii(char character) {
+    return (character >= 'a' && character <= 'z') ? static_cast<char>(character - 32) : character;
+}
+
+bool IsNameCharacter(char character) {
+    uint8_t code = static_cast<uint8_t>(character);
+    if (code <= 32 || code >= 127) return false;
+    TextView refused("\"*+,./:;<=>?[\\]|");
+    return !refused.Contains(character);
+}
+
+bool IsValidShortName(TextView name) {
+    int16_t dot = name.Find('.');
+    if (dot < 0) return IsValidPart(name, kNameWidth);
+    return IsValidPart(name.Slice(0, static_cast<uint8_t>(dot)), kNameWidth) &&
+           IsValidPart(name.Slice(static_cast<uint8_t>(dot + 1)), kExtensionWidth);
+}
+
+bool IsDeviceName(TextView name) {
+    int16_t dot = name.Find('.');
+    TextView base = dot < 0 ? name : name.Slice(0, static_cast<uint8_t>(dot));
+    if (NameEqualsIgnoringCase(base, "NUL") || NameEqualsIgnoringCase(base, "CON") ||
+        NameEqualsIgnoringCase(base, "AUX") || NameEqualsIgnoringCase(base, "PRN"))
+        return true;
+    if (base.Length() != 4 || !IsDigitFrom(base[3], '1')) return false;
+    return NameEqualsIgnoringCase(base.Slice(0, 3), "COM") ||
+           NameEqualsIgnoringCase(base.Slice(0, 3), "LPT");
+}
+
+}  // namespace platform

@@ -1,0 +1,20 @@
+// The rules of DOS 8.3 names that need no file system: which characters a name may
+// hold, which names are valid, device names.
+#pragma once
+
+#include <cstdint>
+
+#include "core/short_text.h"
+
+namespace platform {
+
+char UpperAscii(char character);
+// Letters, digits and the punctuation DOS accepts in a name; no blank, no control, no
+// wildcard, no byte above 126.
+bool IsNameCharacter(char character);
+// One to eight name characters, optionally a dot and one to three more; case is
+// ignored.
+bool IsValidShortName(TextView name);
+// NUL, CON, AUX, PRN, COM1-COM9, LPT1-LPT9, whatever extension follows, any case.
+bool IsDeviceName(TextView name);
+}  // namespace platform

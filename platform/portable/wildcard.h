@@ -1,0 +1,10 @@
+// Whether a name holds a wildcard; the matching itself belongs to each backend's search.
+#pragma once
+
+#include "core/text_view.h"
+
+namespace platform {
+
+inline bool HasWildcard(TextView text) { return text.Contains('*') || text.Contains('?'); }
+
+}  // namespace platform
