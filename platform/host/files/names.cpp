@@ -191,9 +191,11 @@ FolderNames* ReadFolder(const std::string& folder, const struct stat& info, std:
 
 // The folder's table, read again unless its status is the one it matches, or when
 // `reread`.
-FolderNames* CurrentNames(const std::string& folder, bool reread) {
+FolderNames* CurrentNames(const std::string& folder, bool reread, const struct stat* status) {
     struct stat info;
-    if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return nullptr;
+    if (status != nullptr && !reread) info = *status;
+    else if (::stat(folder.c_str(), &info) != 0) return nullptr;
+    if (!S_ISDIR(info.st_mode)) return nullptr;
     auto known = folders.find(folder);
     if (!reread && known != folders.end() && known->second.current && SameStatus(known->second, info))
         return &known->second;
@@ -204,9 +206,10 @@ FolderNames* CurrentNames(const std::string& folder, bool reread) {
 // Fills `entry` from the host name `FindName` picks in the table. A miss, or a name whose
 // file has gone, reads an unsettled folder again once.
 template <typename FindName>
-bool FindEntry(const std::string& folder, FindName findName, HostEntry& entry) {
+bool FindEntry(const std::string& folder, FindName findName, HostEntry& entry,
+               const struct stat* folderStatus) {
     for (bool reread : {false, true}) {
-        FolderNames* table = CurrentNames(folder, reread);
+        FolderNames* table = CurrentNames(folder, reread, folderStatus);
         if (table == nullptr) return false;
         const std::string* hostName = findName(*table);
         if (hostName != nullptr && ::stat((folder + "/" + *hostName).c_str(), &entry.info) == 0) {
@@ -221,12 +224,13 @@ bool FindEntry(const std::string& folder, FindName findName, HostEntry& entry) {
 }
 
 // The entry of `folder` called `dosName` (any case).
-bool FindHostEntry(const std::string& folder, const std::string& dosName, HostEntry& entry) {
+bool FindHostEntry(const std::string& folder, const std::string& dosName, HostEntry& entry,
+                   const struct stat* folderStatus) {
     std::string upper = UpperCopy(dosName);
     return FindEntry(folder, [&upper](FolderNames& table) -> const std::string* {
         auto found = table.hostByDos.find(upper);
         return found == table.hostByDos.end() ? nullptr : &found->second;
-    }, entry);
+    }, entry, folderStatus);
 }
 
 // The name DOS keeps of a longer one: 8 characters before the first dot, 3 after it.
@@ -271,26 +275,27 @@ bool ListHostFolder(const std::string& folder, std::vector<HostEntry>& entries) 
     return true;
 }
 
-TypedName LookUpTypedName(const std::string& folder, const std::string& typed) {
+TypedName LookUpTypedName(const std::string& folder, const std::string& typed,
+                          const struct stat* folderStatus) {
     TypedName result;
     std::string upper = UpperCopy(typed);
     if (!IsLongName(typed) || platform::HasWildcard(ViewOf(typed))) {
         result.dosName = upper;
-        result.exists = FindHostEntry(folder, upper, result.entry);
+        result.exists = FindHostEntry(folder, upper, result.entry, folderStatus);
         return result;
     }
     result.exists = FindEntry(folder, [&upper](FolderNames& table) -> const std::string* {
         // The first of case twins: lower_bound, as find may give any of them.
         auto found = table.longHostByUpper.lower_bound(upper);
         return found == table.longHostByUpper.end() || found->first != upper ? nullptr : &found->second;
-    }, result.entry);
+    }, result.entry, folderStatus);
     if (result.exists) {
         result.dosName = result.entry.dosName;
         return result;
     }
     result.dosName = CutToShortName(upper);
     result.valid = platform::IsValidShortName(ViewOf(result.dosName));
-    if (result.valid) result.exists = FindHostEntry(folder, result.dosName, result.entry);
+    if (result.valid) result.exists = FindHostEntry(folder, result.dosName, result.entry, folderStatus);
     return result;
 }
 

@@ -29,8 +29,10 @@ struct TypedName {
 };
 // A component longer than 8.3 without "*" or "?" is the entry of exactly that long host
 // name (any case) when there is one, else it is cut to 8.3 as DOS cuts it. Any other
-// component is the entry of that DOS name (any case).
-TypedName LookUpTypedName(const std::string& folder, const std::string& typed);
+// component is the entry of that DOS name (any case). `folderStatus`, when given, is the
+// folder's status just read (by the walk that reached it), which spares reading it again.
+TypedName LookUpTypedName(const std::string& folder, const std::string& typed,
+                          const struct stat* folderStatus = nullptr);
 
 // This layer added or removed the entry `hostName` of `folder`, right after a lookup in
 // that folder: the names are kept without reading the folder again.

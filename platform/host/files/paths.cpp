@@ -24,9 +24,11 @@ bool WalkFolders(HostFolder& result, TextView below) {
         std::string component = text.substr(start, end - start);
         start = end + 1;
         if (component.empty()) continue;
-        TypedName typed = LookUpTypedName(result.folder, component);
+        TypedName typed = LookUpTypedName(result.folder, component, result.statusKnown ? &result.status : nullptr);
         if (!typed.exists || !S_ISDIR(typed.entry.info.st_mode)) return false;
         result.folder += "/" + typed.entry.hostName;
+        result.status = typed.entry.info;
+        result.statusKnown = true;
         if (!result.dosPath.empty()) result.dosPath += "\\";
         result.dosPath += typed.entry.dosName;
     }
@@ -103,7 +105,7 @@ HostTarget ResolveTarget(TextView path) {
     }
     target.device = DeviceOf(name);
     if (target.device != Device::kNone || target.name.empty()) return target;
-    TypedName typed = LookUpTypedName(target.folder, target.name);
+    TypedName typed = LookUpTypedName(target.folder, target.name, folder.statusKnown ? &folder.status : nullptr);
     if (!typed.valid) target.error = 3;
     target.name = typed.dosName;
     target.exists = typed.exists;

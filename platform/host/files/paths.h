@@ -18,6 +18,8 @@ struct HostFolder {
     std::string folder;        // host path
     std::string dosPath;       // below the root, DOS names: "A\B"
     std::string expanded;      // the path as ExpandPath gives it: "C:\A\B", a final "\" kept
+    bool statusKnown = false;  // `status` is the folder's, read by the walk that reached it
+    struct stat status;
 };
 
 struct HostTarget {
