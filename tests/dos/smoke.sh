@@ -32,7 +32,7 @@ exit
 CONF
 # A hang inside DOSBox ignores SIGTERM.
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-  timeout -s KILL 20 dosbox -conf "$work/dosbox.conf" -noconsole >"$work/dosbox.log" 2>&1 || true
+  timeout -s KILL 20 dosbox -conf "$work/dosbox.conf" -noconsole -exit >"$work/dosbox.log" 2>&1 || true
 fail() { echo "DOS smoke: $1" >&2; exit 1; }
 said_yes() { grep -qs yes "$work/c/$1"; }
 said_yes DONE.TXT || fail "DOSBox did not finish the run"
