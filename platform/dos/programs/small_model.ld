@@ -61,6 +61,8 @@ SECTIONS
   }
   __stack_top = 0xfff0;
   __stack_size = __stack_top - __bss_end;
+  ASSERT(__code_size <= 0x10000, "the code does not fit one segment")
+  ASSERT(__stack_size >= 4096, "the data leave less than 4 KiB of stack in the data segment")
 
   /DISCARD/ : { *(.comment) *(.note*) *(.eh_frame*) *(.debug*) *(.gnu*) }
 }
