@@ -15,3 +15,7 @@ cmake --build build -j "$jobs"
 
 if [ -x scripts/sanitizer-suite.sh ]; then scripts/sanitizer-suite.sh; fi
 if [ -x scripts/fuzz-smoke.sh ]; then scripts/fuzz-smoke.sh; fi
+
+# The DOS build and its DOSBox smoke run, after the host suite.
+TREL_JOBS="$jobs" scripts/build-dos.sh
+tests/dos/smoke.sh

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The real-mode check. Compiles the core (everything but the host layer, tests, fuzzers
+# The real-mode check. Compiles the core (everything but the backends, tests, fuzzers
 # and benchmarks) with the flags of the DOS build, links it and each program's entry,
 # and fails when anything but the platform API and memcpy/memset/memmove stays
 # undefined. Then adds up the stack of 16 nested batch files with the deepest command
@@ -19,7 +19,7 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
 core_sources() {
-  find . \( -path ./platform/host -o -path ./tests -o -path ./fuzz -o -path ./bench \
+  find . \( -path ./platform/host -o -path ./platform/dos -o -path ./tests -o -path ./fuzz -o -path ./bench \
             -o -path './build*' -o -path ./.git \) -prune -o -name '*.cpp' -print |
     sed 's|^\./||' | sort
 }

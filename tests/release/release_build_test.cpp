@@ -1,5 +1,6 @@
 // What the build gives: programs free of the test library, and a backend chosen by
-// TREL_PLATFORM that refuses what it cannot build.
+// TREL_PLATFORM that refuses a platform it does not know (the DOS build is
+// scripts/build-dos.sh's).
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -31,13 +32,12 @@ TEST(ReleaseBuild, TheProgramsHoldNoTestPlumbing) {
     }
 }
 
-TEST(ReleaseBuild, APlatformWithoutABackendStopsTheConfigurationWithItsReason) {
+TEST(ReleaseBuild, AnUnknownPlatformStopsTheConfigurationWithItsReason) {
     struct Case {
         const char* platform;
         const char* reason;
     };
     const Case cases[] = {
-        {"dos", "TREL_PLATFORM=dos: the DOS backend (platform/dos/) is not written yet"},
         {"amiga", "TREL_PLATFORM must be host or dos, not \"amiga\""},
     };
     char folder[] = "/tmp/trel-configure-XXXXXX";

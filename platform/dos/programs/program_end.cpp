@@ -1,0 +1,33 @@
+// The end of a DOS program: the clean-up once, then INT 21h AH=4Ch with the code.
+#include "platform/console.h"
+#include "platform/dos.h"
+#include "platform/portable/backend.h"
+
+namespace platform {
+namespace {
+
+CleanUp cleanUp = nullptr;
+
+// Cleared before it runs, so a clean-up that ends the program is not run again.
+void RunCleanUpOnce() {
+    CleanUp routine = cleanUp;
+    cleanUp = nullptr;
+    if (routine != nullptr) routine();
+}
+
+}  // namespace
+
+void SetCleanUp(CleanUp routine) { cleanUp = routine; }
+
+void ExitProgram(uint8_t code) {
+    RunCleanUpOnce();
+    asm volatile("int $0x21" : : "a"(static_cast<uint16_t>(0x4c00 | code)));
+    __builtin_unreachable();
+}
+
+void ShowFatalErrorLine(TextView line) {
+    WriteText(line);
+    EndLine();
+}
+
+}  // namespace platform

@@ -1,0 +1,57 @@
+// The entry of every DOS program: segments, stack, .bss, memory block and static
+// constructors set up before main, then its return value as the exit code.
+#include <cstdint>
+
+extern "C" {
+// The PSP segment, kept for the command tail, memory and programs started later.
+uint16_t trelPspSegment;
+int main(int argumentCount, char** arguments);
+}
+
+// At entry DS = ES = PSP and SS:SP come from the header (SS is the data segment). The
+// upper halves of ESP and EBP hold what the previous program left; memory above the
+// image holds its bytes. The block is shrunk to the data segment's end so that
+// programs can be started.
+asm(R"(
+    .section .text.entry,"ax",@progbits
+    .code16
+    .globl trel_entry
+trel_entry:
+    movw %ss, %ax
+    movw %ax, %ds
+    movw %es, %dx
+    movw %ax, %es
+    movl $__stack_top, %esp
+    xorl %ebp, %ebp
+    cld
+    movw $__bss_start, %di
+    movw $__bss_end, %cx
+    subw %di, %cx
+    xorb %al, %al
+    rep stosb
+    movw %dx, trelPspSegment
+    movw %dx, %es
+    movw %ds, %bx
+    addw $0x1000, %bx
+    subw %dx, %bx
+    movb $0x4a, %ah
+    int $0x21
+    movw %ds, %ax
+    movw %ax, %es
+    movw $__init_array_start, %si
+1:  cmpw $__init_array_end, %si
+    jae 2f
+    pushw %si
+    movl (%si), %eax
+    calll *%eax
+    popw %si
+    addw $4, %si
+    jmp 1b
+2:  pushl $0
+    pushl $0
+    calll main
+    movb $0x4c, %ah
+    int $0x21
+    .code16gcc
+    .text
+)");

@@ -1,0 +1,86 @@
+// ExecuteProgram through INT 21h AX=4B00h. The child may leave the upper register
+// halves, FS, GS and on old DOS even SS:SP changed: all are saved around the call,
+// SS:SP in words the code segment holds.
+#include "platform/dos.h"
+#include "platform/dos/files/dos_names.h"
+
+extern "C" uint16_t trelPspSegment;
+
+asm(R"(
+    .section .text.exec_saved,"ax",@progbits
+trel_exec_saved_ss:  .word 0
+trel_exec_saved_esp: .long 0
+    .text
+)");
+
+namespace platform {
+namespace {
+
+constexpr uint8_t kLongestTail = 126;
+
+// The tail as DOS passes it: its length, the characters and a carriage return.
+struct CommandTailBlock {
+    uint8_t length;
+    char characters[kLongestTail + 1];
+};
+
+struct __attribute__((packed)) ExecBlock {
+    uint16_t environment;  // 0: a copy of ours
+    uint16_t tailOffset, tailSegment;
+    uint16_t firstFcbOffset, firstFcbSegment;
+    uint16_t secondFcbOffset, secondFcbSegment;
+};
+
+uint16_t DataSegment() {
+    uint16_t segment;
+    asm("movw %%ds, %0" : "=r"(segment));
+    return segment;
+}
+
+void StartAndWait(const char* path, const ExecBlock& block) {
+    asm volatile(
+        "pushl %%ebp\n\t"
+        "pushl %%esi\n\t"
+        "pushl %%edi\n\t"
+        "pushl %%ebx\n\t"
+        "pushw %%ds\n\t"
+        "pushw %%es\n\t"
+        "pushw %%fs\n\t"
+        "pushw %%gs\n\t"
+        "movw %%ss, %%cs:trel_exec_saved_ss\n\t"
+        "movl %%esp, %%cs:trel_exec_saved_esp\n\t"
+        "movw $0x4b00, %%ax\n\t"
+        "int $0x21\n\t"
+        "movw %%cs:trel_exec_saved_ss, %%ss\n\t"
+        "movl %%cs:trel_exec_saved_esp, %%esp\n\t"
+        "popw %%gs\n\t"
+        "popw %%fs\n\t"
+        "popw %%es\n\t"
+        "popw %%ds\n\t"
+        "popl %%ebx\n\t"
+        "popl %%edi\n\t"
+        "popl %%esi\n\t"
+        "popl %%ebp"
+        :
+        : "d"(path), "b"(&block)
+        : "eax", "ecx", "cc", "memory");
+}
+
+}  // namespace
+
+void ExecuteProgram(TextView path, TextView tail) {
+    dos::AsciizName name;
+    if (!dos::MakeAsciizName(path, name)) return;
+    CommandTailBlock tailBlock;
+    uint8_t length = tail.Length() < kLongestTail ? tail.Length() : kLongestTail;
+    tailBlock.length = length;
+    for (uint8_t index = 0; index < length; ++index) tailBlock.characters[index] = tail[index];
+    tailBlock.characters[length] = '\r';
+    uint16_t data = DataSegment();
+    uint16_t tailOffset = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(&tailBlock));
+    // The FCBs are our own PSP's, as DOS's own shell passes them.
+    ExecBlock block{0, tailOffset, data, 0x5c, trelPspSegment, 0x6c, trelPspSegment};
+    StartAndWait(name.characters, block);
+}
+
+}  // namespace platform

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Runs the DOS build's programs in one headless DOSBox: SMOKE.EXE, whose exit code DOSBox's
+# shell writes to files of the mounted folder (DOSBox's own status is always 0), and
+# SETUPGO.EXE started in C:\SETUP, which must start C:\INSTALL.EXE (a probe writing
+# its command tail to TAIL.TXT) with "/s" and end with code 0.
+# DOSBox's shell makes a redirected file even when the IF is false: the words count.
+# Usage: tests/dos/smoke.sh [dist folder]
+set -euo pipefail
+dist=${1:-"$(dirname "$0")/../../build-dos/dist"}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/c/SETUP"
+cp "$dist/SMOKE.EXE" "$work/c/"
+cp "$dist/TAILPROB.EXE" "$work/c/INSTALL.EXE"
+cp "$dist/SETUPGO.EXE" "$work/c/SETUP/"
+cat >"$work/dosbox.conf" <<CONF
+[sdl]
+output=surface
+[dosbox]
+memsize=16
+[cpu]
+core=normal
+cycles=fixed 500000
+[mixer]
+nosound=true
+[speaker]
+pcspeaker=false
+[autoexec]
+mount c "$work/c"
+c:
+SMOKE.EXE
+IF ERRORLEVEL 42 ECHO yes>GE42.TXT
+IF ERRORLEVEL 43 ECHO yes>GE43.TXT
+cd SETUP
+SETUPGO.EXE
+IF ERRORLEVEL 1 ECHO yes>C:\SETUPERR.TXT
+cd \\
+ECHO yes>DONE.TXT
+exit
+CONF
+# A hang inside DOSBox ignores SIGTERM.
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+  timeout -s KILL 20 dosbox -conf "$work/dosbox.conf" -noconsole -exit >"$work/dosbox.log" 2>&1 || true
+fail() { echo "DOS smoke: $1" >&2; exit 1; }
+said_yes() { grep -qs yes "$work/c/$1"; }
+said_yes DONE.TXT || fail "DOSBox did not finish the run"
+said_yes GE42.TXT || fail "SMOKE.EXE ended with a code below 42 (a start-up check failed)"
+! said_yes GE43.TXT || fail "SMOKE.EXE ended with a code above 42"
+echo "DOS smoke: SMOKE.EXE ran in DOSBox and ended with code 42"
+[ -e "$work/c/TAIL.TXT" ] || fail "SETUPGO.EXE did not start C:\INSTALL.EXE"
+tail=$(od -An -tx1 "$work/c/TAIL.TXT" | tr -d ' \n')
+[ "$tail" = 022f730d ] || fail "C:\INSTALL.EXE got the tail $tail, not \"/s\" (02 2f 73 0d)"
+! said_yes SETUPERR.TXT || fail "SETUPGO.EXE ended with a code other than 0"
+echo "DOS smoke: SETUPGO.EXE started C:\INSTALL.EXE /s from C:\SETUP and ended with code 0"

@@ -1,0 +1,43 @@
+// A DOS program that shows the start-up did its work: it writes a line through the
+// console and ends with code 42, or with the number of the first check that failed.
+#include "platform/console.h"
+#include "platform/dos.h"
+
+namespace {
+
+// Volatile so that the compiler neither folds the checks nor the constructor away.
+volatile int zeroAtStart[64];  // in .bss, which DOS leaves as the previous program left it
+volatile int setByConstructor = 0;
+
+struct Constructed {
+    Constructed() { setByConstructor = 7; }
+};
+Constructed constructed;
+
+// A count the compiler cannot see makes the copies calls of memcpy and memmove.
+bool CopiesAgree() {
+    char buffer[40] = "0123456789abcdefghijklmnopqrstuvwxyzABC";
+    char copy[40];
+    volatile size_t count = sizeof copy;
+    __builtin_memcpy(copy, buffer, count);
+    count = 10;
+    __builtin_memmove(buffer + 1, buffer, count);
+    return copy[39] == 0 && copy[20] == 'k' && buffer[1] == '0' && buffer[10] == '9';
+}
+
+uint8_t FirstFailedCheck() {
+    for (const volatile int& value : zeroAtStart)
+        if (value != 0) return 1;
+    if (setByConstructor != 7) return 2;
+    if (!CopiesAgree()) return 3;
+    return 0;
+}
+
+}  // namespace
+
+int main(int, char**) {
+    platform::WriteText("DOS smoke: started");
+    platform::EndLine();
+    uint8_t failed = FirstFailedCheck();
+    platform::ExitProgram(failed == 0 ? 42 : failed);
+}
