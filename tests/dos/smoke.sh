@@ -2,7 +2,9 @@
 # Runs the DOS build's programs in one headless DOSBox: SMOKE.EXE, whose exit code DOSBox's
 # shell writes to files of the mounted folder (DOSBox's own status is always 0), and
 # SETUPGO.EXE started in C:\SETUP, which must start C:\INSTALL.EXE (a probe writing
-# its command tail to TAIL.TXT) with "/s" and end with code 0.
+# its command tail to TAIL.TXT) with "/s" and end with code 0; CONSOLE.EXE, which checks
+# the console against video memory (code 0), and BREAK.EXE, which raises INT 1Bh and then
+# INT 23h and must end with 255 each time, the second run finding the vectors given back.
 # DOSBox's shell makes a redirected file even when the IF is false: the words count.
 # Usage: tests/dos/smoke.sh [dist folder]
 set -euo pipefail
@@ -13,6 +15,7 @@ mkdir -p "$work/c/SETUP"
 cp "$dist/SMOKE.EXE" "$work/c/"
 cp "$dist/TAILPROB.EXE" "$work/c/INSTALL.EXE"
 cp "$dist/SETUPGO.EXE" "$work/c/SETUP/"
+cp "$dist/CONSOLE.EXE" "$dist/BREAK.EXE" "$work/c/"
 cat >"$work/dosbox.conf" <<CONF
 [sdl]
 output=surface
@@ -35,6 +38,12 @@ cd SETUP
 SETUPGO.EXE
 IF ERRORLEVEL 1 ECHO yes>C:\SETUPERR.TXT
 cd \\
+CONSOLE.EXE
+IF ERRORLEVEL 1 ECHO yes>CONERR.TXT
+BREAK.EXE
+IF ERRORLEVEL 255 ECHO yes>BREAK1B.TXT
+BREAK.EXE 23
+IF ERRORLEVEL 255 ECHO yes>BREAK23.TXT
 ECHO yes>DONE.TXT
 exit
 CONF
@@ -52,3 +61,8 @@ tail=$(od -An -tx1 "$work/c/TAIL.TXT" | tr -d ' \n')
 [ "$tail" = 022f730d ] || fail "C:\INSTALL.EXE got the tail $tail, not \"/s\" (02 2f 73 0d)"
 ! said_yes SETUPERR.TXT || fail "SETUPGO.EXE ended with a code other than 0"
 echo "DOS smoke: SETUPGO.EXE started C:\INSTALL.EXE /s from C:\SETUP and ended with code 0"
+! said_yes CONERR.TXT || fail "CONSOLE.EXE found the console and video memory disagreeing"
+echo "DOS smoke: CONSOLE.EXE found cells, colours and the cursor in video memory as written"
+said_yes BREAK1B.TXT || fail "BREAK.EXE did not end with 255 after INT 1Bh"
+said_yes BREAK23.TXT || fail "BREAK.EXE did not end with 255 after INT 23h (or found a vector left behind)"
+echo "DOS smoke: INT 1Bh and INT 23h ended BREAK.EXE with 255 and the vectors came back"

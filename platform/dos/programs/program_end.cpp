@@ -1,6 +1,8 @@
-// The end of a DOS program: the clean-up once, then INT 21h AH=4Ch with the code.
+// The end of a DOS program: the clean-up once, the break vectors given back (DOS does
+// not restore INT 1Bh), then INT 21h AH=4Ch with the code.
 #include "platform/console.h"
 #include "platform/dos.h"
+#include "platform/dos/console/break_vectors.h"
 #include "platform/portable/backend.h"
 
 namespace platform {
@@ -21,6 +23,7 @@ void SetCleanUp(CleanUp routine) { cleanUp = routine; }
 
 void ExitProgram(uint8_t code) {
     RunCleanUpOnce();
+    dos::ReleaseBreak();
     asm volatile("int $0x21" : : "a"(static_cast<uint16_t>(0x4c00 | code)));
     __builtin_unreachable();
 }

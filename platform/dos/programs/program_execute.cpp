@@ -2,6 +2,7 @@
 // halves, FS, GS and on old DOS even SS:SP changed: all are saved around the call,
 // SS:SP in words the code segment holds.
 #include "platform/dos.h"
+#include "platform/dos/console/break_vectors.h"
 #include "platform/dos/files/dos_names.h"
 
 extern "C" uint16_t trelPspSegment;
@@ -80,7 +81,9 @@ void ExecuteProgram(TextView path, TextView tail) {
     uint16_t tailOffset = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(&tailBlock));
     // The FCBs are our own PSP's, as DOS's own shell passes them.
     ExecBlock block{0, tailOffset, data, 0x5c, trelPspSegment, 0x6c, trelPspSegment};
+    bool breakWasCaught = dos::ReleaseBreak();
     StartAndWait(name.characters, block);
+    if (breakWasCaught) dos::CatchBreak();
 }
 
 }  // namespace platform

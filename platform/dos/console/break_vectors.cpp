@@ -1,0 +1,128 @@
+// The handlers run with any DS, so they reach the flag through the data segment kept in
+// a code-segment word. INT 23h returns with IRET, so DOS goes on with its call.
+#include "platform/dos/console/break_vectors.h"
+
+#include <cstdint>
+
+#include "platform/console.h"
+#include "platform/dos.h"
+
+extern "C" {
+volatile uint8_t trelBreakRaised;
+void trel_break_handler();
+}
+
+asm(R"(
+    .section .text.break_handler,"ax",@progbits
+    .code16
+trel_break_data_segment: .word 0
+    .globl trel_break_handler
+trel_break_handler:
+    pushw %ds
+    movw %cs:trel_break_data_segment, %ds
+    movb $1, trelBreakRaised
+    popw %ds
+    iret
+    .code16gcc
+    .text
+)");
+
+namespace platform::dos {
+namespace {
+
+constexpr uint8_t kBreakVector = 0x1b;
+constexpr uint8_t kControlCVector = 0x23;
+
+struct FarVector {
+    uint16_t offset;
+    uint16_t segment;
+};
+
+FarVector savedBreak;
+FarVector savedControlC;
+bool caught = false;
+
+FarVector ReadVector(uint8_t number) {
+    uint16_t offset;
+    uint16_t segment;
+    asm volatile("pushw %%es\n\tint $0x21\n\tmovw %%es, %w1\n\tpopw %%es"
+                 : "=b"(offset), "=r"(segment)
+                 : "a"(static_cast<uint16_t>(0x3500 | number)));
+    return FarVector{offset, segment};
+}
+
+void WriteVector(uint8_t number, FarVector vector) {
+    asm volatile("pushw %%ds\n\tmovw %w1, %%ds\n\tint $0x21\n\tpopw %%ds"
+                 :
+                 : "a"(static_cast<uint16_t>(0x2500 | number)), "r"(vector.segment), "d"(vector.offset)
+                 : "memory");
+}
+
+uint16_t CodeSegment() {
+    uint16_t segment;
+    asm("movw %%cs, %0" : "=r"(segment));
+    return segment;
+}
+
+FarVector OurHandler() {
+    return FarVector{static_cast<uint16_t>(reinterpret_cast<uintptr_t>(&trel_break_handler)), CodeSegment()};
+}
+
+void KeepDataSegmentForHandler() {
+    asm volatile("movw %%ds, %%ax\n\tmovw %%ax, %%cs:trel_break_data_segment" : : : "eax", "memory");
+}
+
+void DropTypeAhead() {
+    for (;;) {
+        uint16_t request = 0x0100;
+        uint8_t empty;
+        asm volatile("int $0x16\n\tsetz %1" : "+a"(request), "=q"(empty) : : "cc");
+        if (empty) return;
+        request = 0x0000;
+        asm volatile("int $0x16" : "+a"(request) : : "cc");
+    }
+}
+
+}  // namespace
+
+void CatchBreak() {
+    if (caught) return;
+    KeepDataSegmentForHandler();
+    savedBreak = ReadVector(kBreakVector);
+    savedControlC = ReadVector(kControlCVector);
+    FarVector handler = OurHandler();
+    WriteVector(kBreakVector, handler);
+    WriteVector(kControlCVector, handler);
+    caught = true;
+}
+
+bool ReleaseBreak() {
+    if (!caught) return false;
+    WriteVector(kBreakVector, savedBreak);
+    WriteVector(kControlCVector, savedControlC);
+    caught = false;
+    return true;
+}
+
+bool BreakVectorsLeadHere() {
+    FarVector handler = OurHandler();
+    const uint8_t numbers[] = {kBreakVector, kControlCVector};
+    for (uint8_t number : numbers) {
+        FarVector vector = ReadVector(number);
+        if (vector.offset == handler.offset && vector.segment == handler.segment) return true;
+    }
+    return false;
+}
+
+bool BreakRaised() { return trelBreakRaised != 0; }
+
+void ActOnBreak() {
+    if (!BreakRaised()) return;
+    trelBreakRaised = 0;
+    DropTypeAhead();
+    platform::WriteText("^C");
+    platform::EndLine();
+    platform::ExitProgram(255);
+}
+
+}  // namespace platform::dos

@@ -1,0 +1,83 @@
+// Far accesses go through FS, which the compiled code never uses, so DS and ES stay
+// the data segment as the compiler assumes.
+#include "platform/dos/console/video_memory.h"
+
+namespace platform::dos {
+namespace {
+
+constexpr uint16_t kColourTextSegment = 0xb800;
+constexpr uint16_t kBiosDataSegment = 0x40;
+constexpr uint16_t kLastRowOffset = 0x84;  // rows less one, kept by EGA and later BIOSes
+
+uint8_t ReadBiosDataByte(uint16_t offset) {
+    uint8_t value;
+    asm volatile("movw %w1, %%fs\n\tmovb %%fs:(%w2), %0"
+                 : "=q"(value)
+                 : "r"(kBiosDataSegment), "b"(offset));
+    return value;
+}
+
+uint16_t CellOffset(uint16_t index) { return static_cast<uint16_t>(index * 2); }
+
+}  // namespace
+
+uint8_t ScreenRows() {
+    uint8_t lastRow = ReadBiosDataByte(kLastRowOffset);
+    return lastRow == 0 ? 25 : static_cast<uint8_t>(lastRow + 1);
+}
+
+VideoCell ReadCell(uint16_t index) {
+    VideoCell cell;
+    asm volatile("movw %w1, %%fs\n\tmovw %%fs:(%w2), %w0"
+                 : "=r"(cell)
+                 : "r"(kColourTextSegment), "b"(CellOffset(index))
+                 : "memory");
+    return cell;
+}
+
+void WriteCell(uint16_t index, VideoCell cell) {
+    asm volatile("movw %w0, %%fs\n\tmovw %w1, %%fs:(%w2)"
+                 :
+                 : "r"(kColourTextSegment), "r"(cell), "b"(CellOffset(index))
+                 : "memory");
+}
+
+void FillCells(uint16_t index, uint16_t count, VideoCell cell) {
+    for (uint16_t done = 0; done < count; ++done) WriteCell(static_cast<uint16_t>(index + done), cell);
+}
+
+void EnsureColourTextMode() {
+    uint16_t modeAndColumns;
+    asm volatile("int $0x10" : "=a"(modeAndColumns) : "a"(static_cast<uint16_t>(0x0f00)) : "ebx");
+    uint8_t mode = static_cast<uint8_t>(modeAndColumns);
+    if (mode == 2 || mode == 3) return;
+    uint16_t request = 0x0003;
+    asm volatile("pushl %%ebp\n\tint $0x10\n\tpopl %%ebp" : "+a"(request) : : "ebx", "ecx", "edx", "esi", "edi", "memory");
+}
+
+CursorPlace ReadCursor() {
+    uint16_t place;
+    asm volatile("int $0x10"
+                 : "=d"(place)
+                 : "a"(static_cast<uint16_t>(0x0300)), "b"(static_cast<uint16_t>(0))
+                 : "ecx");
+    return CursorPlace{static_cast<uint8_t>(place), static_cast<uint8_t>(place >> 8)};
+}
+
+void PlaceCursor(CursorPlace place) {
+    asm volatile("int $0x10"
+                 :
+                 : "a"(static_cast<uint16_t>(0x0200)), "b"(static_cast<uint16_t>(0)),
+                   "d"(static_cast<uint16_t>(place.row << 8 | place.column)));
+}
+
+void ScrollScreenUp(uint8_t attribute) {
+    uint16_t bottomRight = static_cast<uint16_t>((ScreenRows() - 1) << 8 | (kScreenColumns - 1));
+    asm volatile("pushl %%ebp\n\tint $0x10\n\tpopl %%ebp"
+                 :
+                 : "a"(static_cast<uint16_t>(0x0601)), "b"(static_cast<uint16_t>(attribute << 8)),
+                   "c"(static_cast<uint16_t>(0)), "d"(bottomRight)
+                 : "memory");
+}
+
+}  // namespace platform::dos

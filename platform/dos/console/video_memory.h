@@ -1,0 +1,34 @@
+// The text screen in video memory (B800h) and the BIOS's video services: far reads and
+// writes of cells, the mode, the cursor of page 0 and scrolling.
+#pragma once
+
+#include <cstdint>
+
+namespace platform::dos {
+
+// A cell as video memory holds it: the character in the low byte, the colour above.
+using VideoCell = uint16_t;
+
+constexpr uint8_t kScreenColumns = 80;
+
+uint8_t ScreenRows();
+// `index` counts cells from the top left corner, row by row.
+VideoCell ReadCell(uint16_t index);
+void WriteCell(uint16_t index, VideoCell cell);
+void FillCells(uint16_t index, uint16_t count, VideoCell cell);
+
+// Switches to mode 3 unless an 80-column colour text mode is on.
+void EnsureColourTextMode();
+
+// 0-based, as the BIOS counts.
+struct CursorPlace {
+    uint8_t column;
+    uint8_t row;
+};
+CursorPlace ReadCursor();
+void PlaceCursor(CursorPlace place);
+
+// Moves the whole screen up one row; the new bottom row is blank in `attribute`.
+void ScrollScreenUp(uint8_t attribute);
+
+}  // namespace platform::dos
