@@ -1,5 +1,5 @@
 // A DOS program that checks the console against video memory: cells and colours, the
-// cursor, wrapping, scrolling, controls and clearing. It ends with 0 when all hold, or
+// cursor, wrapping, scrolling, controls and clearing, and keys stuffed into the BIOS. It ends with 0 when all hold, or
 // with the number of the first check that failed.
 #include "platform/console.h"
 #include "platform/dos.h"
@@ -17,6 +17,20 @@ uint16_t Cell(uint8_t character, uint8_t attribute) {
 // 1-based, as the console counts.
 uint16_t CellAt(uint8_t column, uint8_t row) {
     return platform::dos::ReadCell(static_cast<uint16_t>((row - 1) * 80 + column - 1));
+}
+
+// INT 16h AH=05h: the key (scan code high, character low) as if typed.
+void StuffKey(uint16_t key) {
+    asm volatile("int $0x16" : : "a"(static_cast<uint16_t>(0x0500)), "c"(key) : "cc");
+}
+
+// A plain key, then F1 (character 0, scan code 3Bh) as the two codes of an extended key.
+bool KeysComeThrough() {
+    StuffKey(0x1e61);
+    StuffKey(0x3b00);
+    if (!platform::KeyWaiting() || platform::GetKey() != 'a') return false;
+    if (platform::GetKey() != platform::kKeyExtended || !platform::KeyWaiting()) return false;
+    return platform::GetKey() == 0x3b && !platform::KeyWaiting();
 }
 
 bool CursorAt(uint8_t column, uint8_t row) { return CursorColumn() == column && CursorRow() == row; }
@@ -73,6 +87,7 @@ uint8_t FirstFailedCheck() {
     if (CellAt(80, 24) != Cell('E', 0x4c) || !CursorAt(1, 25)) return 9;
 
     if (platform::ScreenColumns() != 80) return 10;
+    if (!KeysComeThrough()) return 11;
     return 0;
 }
 
