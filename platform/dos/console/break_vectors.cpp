@@ -6,6 +6,7 @@
 
 #include "platform/console.h"
 #include "platform/dos.h"
+#include "platform/dos/console/bios_keys.h"
 
 extern "C" {
 volatile uint8_t trelBreakRaised;
@@ -73,14 +74,7 @@ void KeepDataSegmentForHandler() {
 }
 
 void DropTypeAhead() {
-    for (;;) {
-        uint16_t request = 0x0100;
-        uint8_t empty;
-        asm volatile("int $0x16\n\tsetz %1" : "+a"(request), "=q"(empty) : : "cc");
-        if (empty) return;
-        request = 0x0000;
-        asm volatile("int $0x16" : "+a"(request) : : "cc");
-    }
+    while (BiosKeyWaiting()) BiosReadKey();
 }
 
 }  // namespace

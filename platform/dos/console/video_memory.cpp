@@ -56,10 +56,11 @@ void EnsureColourTextMode() {
 }
 
 CursorPlace ReadCursor() {
+    uint16_t request = 0x0300;
     uint16_t place;
     asm volatile("int $0x10"
-                 : "=d"(place)
-                 : "a"(static_cast<uint16_t>(0x0300)), "b"(static_cast<uint16_t>(0))
+                 : "+a"(request), "=d"(place)
+                 : "b"(static_cast<uint16_t>(0))
                  : "ecx");
     return CursorPlace{static_cast<uint8_t>(place), static_cast<uint8_t>(place >> 8)};
 }
