@@ -3,16 +3,18 @@
 # shell writes to files of the mounted folder (DOSBox's own status is always 0), and
 # SETUPGO.EXE started in C:\SETUP, which must start C:\INSTALL.EXE (a probe writing
 # its command tail to TAIL.TXT) with "/s" and end with code 0.
+# FILES.EXE checks the heap and the file services in C:\FILES and leaves COPY.DAT.
 # DOSBox's shell makes a redirected file even when the IF is false: the words count.
 # Usage: tests/dos/smoke.sh [dist folder]
 set -euo pipefail
 dist=${1:-"$(dirname "$0")/../../build-dos/dist"}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/c/SETUP"
+mkdir -p "$work/c/SETUP" "$work/c/FILES"
 cp "$dist/SMOKE.EXE" "$work/c/"
 cp "$dist/TAILPROB.EXE" "$work/c/INSTALL.EXE"
 cp "$dist/SETUPGO.EXE" "$work/c/SETUP/"
+cp "$dist/FILES.EXE" "$work/c/FILES/"
 cat >"$work/dosbox.conf" <<CONF
 [sdl]
 output=surface
@@ -34,6 +36,10 @@ IF ERRORLEVEL 43 ECHO yes>GE43.TXT
 cd SETUP
 SETUPGO.EXE
 IF ERRORLEVEL 1 ECHO yes>C:\SETUPERR.TXT
+cd \\FILES
+FILES.EXE
+IF ERRORLEVEL 42 ECHO yes>C:\FGE42.TXT
+IF ERRORLEVEL 43 ECHO yes>C:\FGE43.TXT
 cd \\
 ECHO yes>DONE.TXT
 exit
@@ -52,3 +58,7 @@ tail=$(od -An -tx1 "$work/c/TAIL.TXT" | tr -d ' \n')
 [ "$tail" = 022f730d ] || fail "C:\INSTALL.EXE got the tail $tail, not \"/s\" (02 2f 73 0d)"
 ! said_yes SETUPERR.TXT || fail "SETUPGO.EXE ended with a code other than 0"
 echo "DOS smoke: SETUPGO.EXE started C:\INSTALL.EXE /s from C:\SETUP and ended with code 0"
+said_yes FGE42.TXT && ! said_yes FGE43.TXT || fail "FILES.EXE failed a heap or file check (exit code other than 42)"
+expected=$(printf 'ABCDEFGHIJKLMNOPQRSTUVWXYZ012345%.0s' {1..125})
+[ "$(cat "$work/c/FILES/COPY.DAT" 2>/dev/null)" = "$expected" ] || fail "FILES.EXE's COPY.DAT differs from the bytes written"
+echo "DOS smoke: FILES.EXE passed its heap and file checks and copied 4000 bytes"

@@ -1,0 +1,101 @@
+// A DOS program that checks the heap and the file services on DOS itself: it ends with
+// code 42, or with the number of the first check that failed. It leaves COPY.DAT (4000
+// bytes, "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345" repeated) for the run to compare.
+#include "platform/dos.h"
+#include "platform/heap.h"
+
+namespace {
+
+using platform::HeapBlock;
+
+constexpr uint32_t kCapacity = 165520;
+constexpr char kPattern[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
+constexpr uint16_t kFileBytes = 4000;
+
+uint8_t ByteAt(uint32_t position) { return static_cast<uint8_t>(position * 7 + (position >> 8)); }
+
+// Fills a block in steps of one size and reads it back in steps of another, so that
+// the copies cross segments at other places each way.
+bool FarCopiesAgree(HeapBlock block, uint32_t size) {
+    uint8_t bytes[300];
+    for (uint32_t position = 0; position < size; position += 300) {
+        uint32_t step = size - position < 300 ? size - position : 300;
+        for (uint32_t index = 0; index < step; ++index) bytes[index] = ByteAt(position + index);
+        platform::CopyIntoBlock(block, position, bytes, step);
+    }
+    for (uint32_t position = 0; position < size; position += 257) {
+        uint32_t step = size - position < 257 ? size - position : 257;
+        platform::CopyOutOfBlock(block, position, bytes, step);
+        for (uint32_t index = 0; index < step; ++index)
+            if (bytes[index] != ByteAt(position + index)) return false;
+    }
+    return true;
+}
+
+// A block costs exactly its size, the free figure is exact, and released neighbours
+// merge back into one range that a block of the whole capacity fits again.
+uint8_t FirstFailedHeapCheck() {
+    platform::StartHeap(kCapacity);
+    if (platform::FreeHeapMemory() != kCapacity) return 1;
+    HeapBlock large = platform::AllocateBlock(100000);
+    HeapBlock middle = platform::AllocateBlock(1);
+    HeapBlock rest = platform::AllocateBlock(kCapacity - 100001);
+    if (platform::FreeHeapMemory() != 0) return 2;
+    if (!FarCopiesAgree(large, 100000) || !FarCopiesAgree(rest, kCapacity - 100001)) return 3;
+    platform::ReleaseBlock(large, 100000);
+    platform::ReleaseBlock(rest, kCapacity - 100001);
+    if (platform::FreeHeapMemory() != kCapacity - 1) return 4;
+    platform::ReleaseBlock(middle, 1);
+    HeapBlock whole = platform::AllocateBlock(kCapacity);
+    if (platform::FreeHeapMemory() != 0) return 5;
+    platform::ReleaseBlock(whole, kCapacity);
+    return 0;
+}
+
+bool WritePattern(platform::FileHandle& file, HeapBlock block) {
+    char line[sizeof kPattern - 1];
+    for (uint8_t index = 0; index < sizeof line; ++index) line[index] = kPattern[index];
+    for (uint16_t position = 0; position < kFileBytes; position += sizeof line)
+        platform::CopyIntoBlock(block, position, line, sizeof line);
+    return platform::WriteBlock(file, line, sizeof line).Succeeded() &&
+           platform::WriteFromBlock(file, block, sizeof line, kFileBytes - sizeof line).Succeeded();
+}
+
+// Written, read back through a block, copied by transfers, erased; DOS's refusals come
+// back as the contract's codes.
+uint8_t FirstFailedFileCheck() {
+    HeapBlock block = platform::AllocateBlock(kFileBytes);
+    platform::FileHandle file;
+    if (platform::CreateFile(file, "WRITTEN.DAT").Failed() || !WritePattern(file, block)) return 10;
+    if (platform::CloseFile(file).Failed() || platform::CloseFile(file).code != platform::kFileNotOpen) return 11;
+    platform::FileHandle source, copy;
+    if (platform::OpenExistingFile(source, "WRITTEN.DAT").Failed()) return 12;
+    if (platform::CreateFile(copy, "COPY.DAT").Failed()) return 13;
+    uint16_t moved = 0, total = 0;
+    bool stored = false;
+    do {
+        if (platform::TransferBlock(source, copy, block, 1500, moved, stored).Failed() || !stored) return 14;
+        total += moved;
+    } while (moved == 1500);
+    if (total != kFileBytes) return 15;
+    uint8_t none[4];
+    if (platform::ReadBlock(source, none, sizeof none, moved).Failed() || moved != 0) return 16;
+    if (platform::CloseFile(source).Failed() || platform::CloseFile(copy).Failed()) return 17;
+    if (platform::EraseFile("WRITTEN.DAT").Failed()) return 18;
+    if (platform::EraseFile("WRITTEN.DAT").code != platform::kFileNotFound) return 19;
+    if (platform::OpenExistingFile(source, "WRITTEN.DAT").code != platform::kFileNotFound || source.IsOpen()) return 20;
+    if (platform::LastIOResult() != platform::kFileNotFound || platform::LastIOResult() != 0) return 21;
+    if (platform::OpenTextForReading(source, "NOSUCH\\A.TXT").code != platform::kPathNotFound) return 22;
+    if (platform::MakeDirectory("MADE").Failed() || platform::MakeDirectory("MADE").code != platform::kAccessDenied) return 23;
+    if (platform::RemoveDirectory("MADE").Failed() || platform::RemoveDirectory("MADE").Succeeded()) return 24;
+    platform::ReleaseBlock(block, kFileBytes);
+    return 0;
+}
+
+}  // namespace
+
+int main(int, char**) {
+    uint8_t failed = FirstFailedHeapCheck();
+    if (failed == 0) failed = FirstFailedFileCheck();
+    platform::ExitProgram(failed == 0 ? 42 : failed);
+}
