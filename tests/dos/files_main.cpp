@@ -87,8 +87,41 @@ uint8_t FirstFailedFileCheck() {
     if (platform::LastIOResult() != platform::kFileNotFound || platform::LastIOResult() != 0) return 21;
     if (platform::OpenTextForReading(source, "NOSUCH\\A.TXT").code != platform::kPathNotFound) return 22;
     if (platform::MakeDirectory("MADE").Failed() || platform::MakeDirectory("MADE").code != platform::kAccessDenied) return 23;
-    if (platform::RemoveDirectory("MADE").Failed() || platform::RemoveDirectory("MADE").Succeeded()) return 24;
+    if ((platform::GetAttributes("MADE") & platform::kDirectory) == 0 || platform::SearchError() != 0) return 24;
+    if (platform::RemoveDirectory("MADE").Failed() || platform::RemoveDirectory("MADE").Succeeded()) return 25;
+    if (platform::GetAttributes("MADE") != 0 || platform::SearchError() == 0) return 26;
     platform::ReleaseBlock(block, kFileBytes);
+    return 0;
+}
+
+// The size, the end and the remainder of COPY.DAT; the position stays where it was.
+uint8_t FirstFailedSizeCheck() {
+    platform::FileHandle file;
+    if (platform::OpenExistingFile(file, "COPY.DAT").Failed()) return 30;
+    int32_t size = 0;
+    uint16_t remainder = 0, count = 0;
+    bool atEnd = true;
+    if (platform::FileSize(file, size).Failed() || size != kFileBytes) return 31;
+    if (platform::AtEndOfFile(file, atEnd).Failed() || atEnd) return 32;
+    if (platform::FileSizeRemainder(file, 512, remainder).Failed() || remainder != kFileBytes % 512) return 33;
+    char first[3];
+    if (platform::ReadBlock(file, first, sizeof first, count).Failed() || count != 3 || first[0] != 'A' || first[2] != 'C') return 34;
+    uint8_t rest[kFileBytes];
+    if (platform::ReadBlock(file, rest, sizeof rest, count).Failed() || count != kFileBytes - 3) return 35;
+    if (platform::AtEndOfFile(file, atEnd).Failed() || !atEnd || platform::CloseFile(file).Failed()) return 36;
+    return 0;
+}
+
+// The current directory with its drive, the free space of a drive present and absent,
+// and a name too long for DOS refused before DOS sees it.
+uint8_t FirstFailedDriveCheck() {
+    if (!(platform::CurrentDirectory(0) == TextView("C:\\FILES"))) return 40;
+    if (!(platform::CurrentDirectory(3) == TextView("C:\\FILES"))) return 41;
+    if (platform::FreeDiskSpace(0) <= 0 || platform::FreeDiskSpace(25) != -1) return 42;
+    char longName[81];
+    for (char& character : longName) character = 'A';
+    platform::FileHandle file;
+    if (platform::CreateFile(file, TextView(longName, 80)).code != platform::kPathNotFound || file.IsOpen()) return 43;
     return 0;
 }
 
@@ -97,5 +130,7 @@ uint8_t FirstFailedFileCheck() {
 int main(int, char**) {
     uint8_t failed = FirstFailedHeapCheck();
     if (failed == 0) failed = FirstFailedFileCheck();
+    if (failed == 0) failed = FirstFailedSizeCheck();
+    if (failed == 0) failed = FirstFailedDriveCheck();
     platform::ExitProgram(failed == 0 ? 42 : failed);
 }

@@ -15,19 +15,25 @@ bool CallDos(Registers& registers) {
     return !failed;
 }
 
-IOResult CallDosWithName(Registers& registers, TextView name) {
+bool CallDosOnName(Registers& registers, TextView name) {
     AsciizName asciiz;
-    if (!MakeAsciizName(name, asciiz)) return DosResult(false, kPathNotFound);
+    if (!MakeAsciizName(name, asciiz)) {
+        registers.ax = kPathNotFound;
+        return false;
+    }
     registers.dx = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(asciiz.characters));
-    bool succeeded = CallDos(registers);
+    return CallDos(registers);
+}
+
+IOResult CallDosWithName(Registers& registers, TextView name) {
+    bool succeeded = CallDosOnName(registers, name);
     return DosResult(succeeded, registers.ax);
 }
 
-// DOS's numbers are the contract's own for files; "current directory" (16) is a
-// removal refused and "file exists" (80) a creation refused, both access denied.
+// DOS's error numbers are the contract's own (16 for the current directory removed
+// too), so they pass unchanged.
 IOResult DosResult(bool succeeded, uint16_t errorNumber) {
     if (succeeded) return {kNoError};
-    if (errorNumber == 16 || errorNumber == 80) errorNumber = kAccessDenied;
     return RecordIOResult(errorNumber);
 }
 
