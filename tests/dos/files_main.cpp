@@ -112,6 +112,24 @@ uint8_t FirstFailedSizeCheck() {
     return 0;
 }
 
+// Lines end at a carriage return (a line feed after it consumed, a lone one kept) and
+// the text ends at Ctrl-Z.
+uint8_t FirstFailedTextCheck() {
+    platform::FileHandle file;
+    const char bytes[] = "ONE\r\nTWO\nX\r\n\x1aJUNK";
+    if (platform::CreateFile(file, "LINES.TXT").Failed()) return 50;
+    if (platform::WriteBlock(file, bytes, sizeof bytes - 1).Failed() || platform::CloseFile(file).Failed()) return 51;
+    if (platform::OpenTextForReading(file, "LINES.TXT").Failed()) return 52;
+    Text255 line;
+    bool atEnd = true;
+    if (platform::AtEndOfText(file, atEnd).Failed() || atEnd) return 53;
+    if (platform::ReadTextLine(file, line).Failed() || !(line == TextView("ONE"))) return 54;
+    if (platform::ReadTextLine(file, line).Failed() || !(line == TextView("TWO\nX"))) return 55;
+    if (platform::AtEndOfText(file, atEnd).Failed() || !atEnd) return 56;
+    if (platform::CloseFile(file).Failed() || platform::EraseFile("LINES.TXT").Failed()) return 57;
+    return 0;
+}
+
 // The current directory with its drive, the free space of a drive present and absent,
 // and a name too long for DOS refused before DOS sees it.
 uint8_t FirstFailedDriveCheck() {
@@ -132,5 +150,6 @@ int main(int, char**) {
     if (failed == 0) failed = FirstFailedFileCheck();
     if (failed == 0) failed = FirstFailedSizeCheck();
     if (failed == 0) failed = FirstFailedDriveCheck();
+    if (failed == 0) failed = FirstFailedTextCheck();
     platform::ExitProgram(failed == 0 ? 42 : failed);
 }

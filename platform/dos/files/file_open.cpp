@@ -2,6 +2,7 @@
 // name is standard input (reading) or output (creating); DOS itself gives NUL and CON.
 #include "platform/dos.h"
 #include "platform/dos/files/dos_call.h"
+#include "platform/dos/files/text_bytes.h"
 
 namespace platform {
 namespace {
@@ -20,6 +21,7 @@ IOResult OpenWith(FileHandle& file, TextView name, uint16_t function, int16_t st
     registers.ax = function;
     IOResult result = dos::CallDosWithName(registers, name);
     if (result.Succeeded()) file.handle = static_cast<int16_t>(registers.ax);
+    dos::ForgetLookedAtByte(file);
     return result;
 }
 
@@ -34,6 +36,7 @@ IOResult CreateFile(FileHandle& file, TextView name) { return OpenWith(file, nam
 
 IOResult CloseFile(FileHandle& file) {
     if (!file.IsOpen()) return dos::DosResult(false, kFileNotOpen);
+    dos::ForgetLookedAtByte(file);
     int16_t handle = file.handle;
     file.handle = FileHandle::kClosed;
     if (handle < kFirstOwnHandle) return {kNoError};
