@@ -3,6 +3,7 @@
 // bytes, "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345" repeated) for the run to compare.
 #include "platform/dos.h"
 #include "platform/heap.h"
+#include "platform/program.h"
 
 namespace {
 
@@ -143,10 +144,19 @@ uint8_t FirstFailedDriveCheck() {
     return 0;
 }
 
+// The program's start answers a critical error with Fail (AL = 3).
+uint8_t FirstFailedCriticalErrorCheck() {
+    uint16_t answer = 0;
+    asm volatile("int $0x24" : "+a"(answer) : : "cc", "memory");
+    return (answer & 0xff) == 3 ? 0 : 60;
+}
+
 }  // namespace
 
-int main(int, char**) {
-    uint8_t failed = FirstFailedHeapCheck();
+int main(int argumentCount, char** arguments) {
+    platform::StartProgram(argumentCount, arguments);
+    uint8_t failed = FirstFailedCriticalErrorCheck();
+    if (failed == 0) failed = FirstFailedHeapCheck();
     if (failed == 0) failed = FirstFailedFileCheck();
     if (failed == 0) failed = FirstFailedSizeCheck();
     if (failed == 0) failed = FirstFailedDriveCheck();
