@@ -131,6 +131,47 @@ uint8_t FirstFailedTextCheck() {
     return 0;
 }
 
+bool MakeEmptyFile(TextView name) {
+    platform::FileHandle file;
+    return platform::CreateFile(file, name).Succeeded() && platform::CloseFile(file).Succeeded();
+}
+
+// The entry at hand and those the search still gives; whether one of them is `name`.
+uint8_t CountRest(platform::SearchRecord& record, TextView name, bool& seen) {
+    uint8_t count = 0;
+    do {
+        ++count;
+        seen = seen || record.name == name;
+        platform::FindNextEntry(record);
+    } while (platform::SearchError() == 0);
+    return count;
+}
+
+// Two searches open at once keep apart; a search without a match ends at once.
+uint8_t FirstFailedSearchCheck() {
+    if (platform::MakeDirectory("FOUND").Failed()) return 70;
+    if (!MakeEmptyFile("FOUND\\A.TXT") || !MakeEmptyFile("FOUND\\B.TXT") || !MakeEmptyFile("FOUND\\C.DAT")) return 71;
+    platform::SearchRecord texts, all;
+    platform::FindFirstEntry("FOUND\\*.TXT", 0, texts);
+    if (platform::SearchError() != 0) return 72;
+    ShortText<12> first = texts.name;
+    platform::FindFirstEntry("FOUND\\*.*", platform::kDirectory, all);
+    if (platform::SearchError() != 0 || !(all.name == TextView("."))) return 73;
+    platform::FindNextEntry(texts);
+    if (platform::SearchError() != 0 || texts.name == first || texts.name.Length() != 5) return 74;
+    platform::FindNextEntry(texts);
+    if (platform::SearchError() != platform::kNoMoreFiles || texts.searchHandle != 0) return 75;
+    bool seen = false;
+    if (CountRest(all, "C.DAT", seen) != 5 || !seen) return 76;
+    platform::SearchRecord none;
+    platform::FindFirstEntry("FOUND\\*.BAK", 0, none);
+    if (platform::SearchError() == 0 || none.searchHandle != 0) return 77;
+    if (platform::EraseFile("FOUND\\A.TXT").Failed() || platform::EraseFile("FOUND\\B.TXT").Failed() ||
+        platform::EraseFile("FOUND\\C.DAT").Failed() || platform::RemoveDirectory("FOUND").Failed())
+        return 78;
+    return 0;
+}
+
 // The current directory with its drive, the free space of a drive present and absent,
 // and a name too long for DOS refused before DOS sees it.
 uint8_t FirstFailedDriveCheck() {
@@ -161,5 +202,6 @@ int main(int argumentCount, char** arguments) {
     if (failed == 0) failed = FirstFailedSizeCheck();
     if (failed == 0) failed = FirstFailedDriveCheck();
     if (failed == 0) failed = FirstFailedTextCheck();
+    if (failed == 0) failed = FirstFailedSearchCheck();
     platform::ExitProgram(failed == 0 ? 42 : failed);
 }
