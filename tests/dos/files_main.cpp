@@ -180,6 +180,8 @@ uint8_t FirstFailedDriveCheck() {
     if (platform::FreeDiskSpace(0) <= 0 || platform::FreeDiskSpace(25) != -1) return 42;
     char longName[81];
     for (char& character : longName) character = 'A';
+    if (!platform::IsSameFile("COPY.DAT", "c:\\files\\..\\FILES\\.\\copy.dat")) return 44;
+    if (platform::IsSameFile("COPY.DAT", "FILES.EXE") || platform::IsSameFile("COPY.DAT", "NOSUCH.DAT")) return 45;
     platform::FileHandle file;
     if (platform::CreateFile(file, TextView(longName, 80)).code != platform::kPathNotFound || file.IsOpen()) return 43;
     return 0;
