@@ -5,17 +5,19 @@
 # its command tail to TAIL.TXT) with "/s" and end with code 0; CONSOLE.EXE, which checks
 # the console against video memory (code 0), and BREAK.EXE, which raises INT 1Bh and then
 # INT 23h and must end with 255 each time, the second run finding the vectors given back.
+# FILES.EXE checks the heap and the file services in C:\FILES and leaves COPY.DAT.
 # DOSBox's shell makes a redirected file even when the IF is false: the words count.
 # Usage: tests/dos/smoke.sh [dist folder]
 set -euo pipefail
 dist=${1:-"$(dirname "$0")/../../build-dos/dist"}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir -p "$work/c/SETUP"
+mkdir -p "$work/c/SETUP" "$work/c/FILES"
 cp "$dist/SMOKE.EXE" "$work/c/"
 cp "$dist/TAILPROB.EXE" "$work/c/INSTALL.EXE"
 cp "$dist/SETUPGO.EXE" "$work/c/SETUP/"
 cp "$dist/CONSOLE.EXE" "$dist/BREAK.EXE" "$work/c/"
+cp "$dist/FILES.EXE" "$work/c/FILES/"
 cat >"$work/dosbox.conf" <<CONF
 [sdl]
 output=surface
@@ -37,6 +39,10 @@ IF ERRORLEVEL 43 ECHO yes>GE43.TXT
 cd SETUP
 SETUPGO.EXE
 IF ERRORLEVEL 1 ECHO yes>C:\SETUPERR.TXT
+cd \\FILES
+FILES.EXE
+IF ERRORLEVEL 42 ECHO yes>C:\FGE42.TXT
+IF ERRORLEVEL 43 ECHO yes>C:\FGE43.TXT
 cd \\
 CONSOLE.EXE
 IF ERRORLEVEL 1 ECHO yes>CONERR.TXT
@@ -66,3 +72,7 @@ echo "DOS smoke: CONSOLE.EXE found cells, colours and the cursor in video memory
 said_yes BREAK1B.TXT || fail "BREAK.EXE did not end with 255 after INT 1Bh"
 said_yes BREAK23.TXT || fail "BREAK.EXE did not end with 255 after INT 23h (or found a vector left behind)"
 echo "DOS smoke: INT 1Bh and INT 23h ended BREAK.EXE with 255 and the vectors came back"
+said_yes FGE42.TXT && ! said_yes FGE43.TXT || fail "FILES.EXE failed a heap or file check (exit code other than 42)"
+expected=$(printf 'ABCDEFGHIJKLMNOPQRSTUVWXYZ012345%.0s' {1..125})
+[ "$(cat "$work/c/FILES/COPY.DAT" 2>/dev/null)" = "$expected" ] || fail "FILES.EXE's COPY.DAT differs from the bytes written"
+echo "DOS smoke: FILES.EXE passed its heap and file checks and copied 4000 bytes"

@@ -1,6 +1,9 @@
 // StartProgram on DOS: the drives are DOS's own, so only the handles are raised, for
-// 16 nested batch files beside a copy (DOS gives a process 20).
+// 16 nested batch files beside a copy (DOS gives a process 20), and critical errors
+// answered with Fail.
 #include "platform/program.h"
+
+#include "platform/dos/programs/critical_error.h"
 
 namespace platform {
 
@@ -8,6 +11,7 @@ void StartProgram(int, char**, StartDrive) {
     // INT 21h AH=67h; works only after the entry shrank the memory block. A DOS that
     // refuses keeps its 20 handles.
     asm volatile("int $0x21" : : "a"(0x6700), "b"(40) : "cc", "memory");
+    dos::AnswerCriticalErrorsWithFail();
 }
 
 }  // namespace platform

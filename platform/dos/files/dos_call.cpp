@@ -1,0 +1,40 @@
+#include "platform/dos/files/dos_call.h"
+
+#include "platform/dos/files/dos_names.h"
+#include "platform/portable/io_results.h"
+
+namespace platform::dos {
+
+bool CallDos(Registers& registers) {
+    bool failed = false;
+    asm volatile("int $0x21"
+                 : "+a"(registers.ax), "+b"(registers.bx), "+c"(registers.cx), "+d"(registers.dx),
+                   "=@ccc"(failed)
+                 :
+                 : "memory");
+    return !failed;
+}
+
+bool CallDosOnName(Registers& registers, TextView name) {
+    AsciizName asciiz;
+    if (!MakeAsciizName(name, asciiz)) {
+        registers.ax = kPathNotFound;
+        return false;
+    }
+    registers.dx = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(asciiz.characters));
+    return CallDos(registers);
+}
+
+IOResult CallDosWithName(Registers& registers, TextView name) {
+    bool succeeded = CallDosOnName(registers, name);
+    return DosResult(succeeded, registers.ax);
+}
+
+// DOS's error numbers are the contract's own (16 for the current directory removed
+// too), so they pass unchanged.
+IOResult DosResult(bool succeeded, uint16_t errorNumber) {
+    if (succeeded) return {kNoError};
+    return RecordIOResult(errorNumber);
+}
+
+}  // namespace platform::dos

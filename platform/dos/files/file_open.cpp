@@ -1,0 +1,50 @@
+// Opening, creating and closing files through INT 21h AH=3Dh, 3Ch and 3Eh. The empty
+// name is standard input (reading) or output (creating); DOS itself gives NUL and CON.
+#include "platform/dos.h"
+#include "platform/dos/files/dos_call.h"
+#include "platform/dos/files/text_bytes.h"
+
+namespace platform {
+namespace {
+
+constexpr int16_t kStandardInput = 0;
+constexpr int16_t kStandardOutput = 1;
+constexpr int16_t kFirstOwnHandle = 5;  // below it the handles DOS opened for us
+
+IOResult OpenWith(FileHandle& file, TextView name, uint16_t function, int16_t standardHandle) {
+    file.handle = FileHandle::kClosed;
+    if (name.Length() == 0) {
+        file.handle = standardHandle;
+        return {kNoError};
+    }
+    dos::Registers registers;
+    registers.ax = function;
+    IOResult result = dos::CallDosWithName(registers, name);
+    if (result.Succeeded()) file.handle = static_cast<int16_t>(registers.ax);
+    dos::ForgetLookedAtByte(file);
+    return result;
+}
+
+}  // namespace
+
+IOResult OpenExistingFile(FileHandle& file, TextView name) { return OpenWith(file, name, 0x3d02, kStandardInput); }
+
+IOResult OpenTextForReading(FileHandle& file, TextView name) { return OpenWith(file, name, 0x3d00, kStandardInput); }
+
+// CX = 0: the normal attribute.
+IOResult CreateFile(FileHandle& file, TextView name) { return OpenWith(file, name, 0x3c00, kStandardOutput); }
+
+IOResult CloseFile(FileHandle& file) {
+    if (!file.IsOpen()) return dos::DosResult(false, kFileNotOpen);
+    dos::ForgetLookedAtByte(file);
+    int16_t handle = file.handle;
+    file.handle = FileHandle::kClosed;
+    if (handle < kFirstOwnHandle) return {kNoError};
+    dos::Registers registers;
+    registers.ax = 0x3e00;
+    registers.bx = static_cast<uint16_t>(handle);
+    bool succeeded = dos::CallDos(registers);
+    return dos::DosResult(succeeded, registers.ax);
+}
+
+}  // namespace platform

@@ -1,0 +1,11 @@
+// The byte of an open text that the shared text rules looked at and have not taken
+// yet, one per DOS handle; closing a handle forgets its byte.
+#pragma once
+
+#include "platform/dos.h"
+
+namespace platform::dos {
+
+void ForgetLookedAtByte(const FileHandle& file);
+
+}  // namespace platform::dos
