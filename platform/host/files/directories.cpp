@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/dos.h"
+#include "platform/host/files/host_text.h"
 #include "platform/host/files/paths.h"
 #include "platform/portable/io_results.h"
 #include "platform/portable/path_expansion.h"
@@ -17,9 +18,7 @@ namespace {
 
 constexpr uint16_t kCurrentDirectoryRemoval = 16;
 
-TextView ViewOf(const std::string& text) {
-    return TextView(text.data(), static_cast<uint8_t>(text.size() > 255 ? 255 : text.size()));
-}
+using host::ViewOf;
 
 bool IsCurrentDirectoryOfAnyDrive(const std::string& hostFolder) {
     for (int i = 0; i < host::DriveCount(); ++i) {

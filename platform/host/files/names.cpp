@@ -9,6 +9,7 @@
 #include <set>
 
 #include "platform/dos.h"
+#include "platform/host/files/host_text.h"
 #include "platform/host/files/short_aliases.h"
 #include "platform/portable/short_names.h"
 #include "platform/portable/wildcard.h"
@@ -48,10 +49,6 @@ struct FolderNames {
 };
 
 std::map<std::string, FolderNames> folders;
-
-TextView ViewOf(const std::string& text) {
-    return TextView(text.data(), static_cast<uint8_t>(text.size() > 255 ? 255 : text.size()));
-}
 
 std::string UpperCopy(const std::string& text) {
     std::string upper = text;

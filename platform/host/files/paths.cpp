@@ -2,16 +2,13 @@
 
 #include <vector>
 
+#include "platform/host/files/host_text.h"
 #include "platform/portable/path_expansion.h"
 #include "platform/portable/short_names.h"
 
 namespace host {
 
 namespace {
-
-TextView ViewOf(const std::string& text) {
-    return TextView(text.data(), static_cast<uint8_t>(text.size() > 255 ? 255 : text.size()));
-}
 
 // Walks the components of `below` ("A\B\", DOS names) from the drive's root.
 bool WalkFolders(HostFolder& result, TextView below) {

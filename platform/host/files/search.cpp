@@ -9,6 +9,7 @@
 #include "platform/dos.h"
 #include "platform/host/files/attributes.h"
 #include "platform/host/files/file_time.h"
+#include "platform/host/files/host_text.h"
 #include "platform/host/files/paths.h"
 #include "platform/host/files/search.h"
 #include "platform/host/files/wildcard_match.h"
@@ -39,9 +40,7 @@ std::map<uint16_t, Listing> listings;
 std::deque<uint16_t> openOrder;
 uint16_t lastHandle = 0;
 
-TextView ViewOf(const std::string& text) {
-    return TextView(text.data(), static_cast<uint8_t>(text.size() > 255 ? 255 : text.size()));
-}
+using host::ViewOf;
 
 void FreeListing(uint16_t handle) {
     if (handle == 0) return;
