@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
-#include <set>
 
 #include "platform/dos.h"
 #include "platform/host/files/host_text.h"
@@ -146,12 +145,11 @@ void Forget(FolderNames& table, std::map<std::string, Naming>::iterator named) {
 }
 
 // Vanished entries give their names back; new ones take plain names first, then the
-// lowest free alias numbers, each in host-name order.
+// lowest free alias numbers, each in host-name order. `names` are sorted (ReadNames).
 void Refresh(FolderNames& table, const std::vector<std::string>& names) {
-    std::set<std::string> present(names.begin(), names.end());
     for (auto it = table.namingByHost.begin(); it != table.namingByHost.end();) {
         auto next = std::next(it);
-        if (present.count(it->first) == 0) Forget(table, it);
+        if (!std::binary_search(names.begin(), names.end(), it->first)) Forget(table, it);
         it = next;
     }
     std::vector<const std::string*> needAlias;
