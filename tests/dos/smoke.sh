@@ -7,7 +7,8 @@
 # INT 23h and must end with 255 each time, the second run finding the vectors given back.
 # FILES.EXE checks the heap and the file services in C:\FILES and leaves COPY.DAT.
 # TRELCMDI.EXE runs in C:\KEYS with keys from files: one with no EXIT, whose end must
-# end it with 0 (MKDIR, COPY CON with Ctrl+Z, lone LF, CR LF and lone CR lines), one
+# end it with 0 (MKDIR, COPY CON with Ctrl+Z, lone LF, CR LF and lone CR lines, PAUSE
+# taking its key and the one typed ahead, as KeyWaiting sees it), one
 # starting a second TRELCMDI.EXE that takes its keys up to its EXIT from the same file
 # and leaves the rest to the first, and `< NUL`, which must end it at once with 0.
 # CATMAKE.EXE and CATDUMP.EXE in C:\CAT must write what the host build's catmake and
@@ -22,7 +23,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$work/c/KEYS" "$work/c/CAT" "$work/host"
 cp "$dist/TRELCMDI.EXE" "$dist/ENGLISH.MSG" "$dist/TRELCMDI.LNG" "$work/c/KEYS/"
-printf 'MKDIR NEWDIR\r\nCOPY CON NEWDIR\\NOTE.TXT\r\nab\032cd\nef\r\ngh\rij\r\n\032\r\n' >"$work/c/KEYS/KEYS.TXT"
+printf 'MKDIR NEWDIR\r\nCOPY CON NEWDIR\\NOTE.TXT\r\nab\032cd\nef\r\ngh\rij\r\n\032\r\nPAUSE\r\nxzMKDIR PAUSED\r\n' >"$work/c/KEYS/KEYS.TXT"
 printf 'TRELCMDI.EXE\r\nMKDIR CHILD\nEXIT\r\nMKDIR PARENT\r' >"$work/c/KEYS/NESTED.TXT"
 cp "$dist/CATDUMP.EXE" "$dist/CATMAKE.EXE" "$dist/ENGLISH.MSG" "$work/c/CAT/"
 cp "$here/../../messages/english.lng" "$work/c/CAT/SOURCE.LNG"
@@ -107,6 +108,7 @@ echo "DOS smoke: FILES.EXE passed its heap and file checks and copied 4000 bytes
 keys=$work/c/KEYS
 ! said_yes KEYS/KEYSERR.TXT || fail "TRELCMDI.EXE < KEYS.TXT ended with a code other than 0"
 [ -d "$keys/NEWDIR" ] || fail "TRELCMDI.EXE < KEYS.TXT did not make NEWDIR"
+[ -d "$keys/PAUSED" ] || fail "PAUSE from KEYS.TXT did not take the key typed ahead with its own (KeyWaiting)"
 note=$(od -An -tx1 "$keys/NEWDIR/NOTE.TXT" 2>/dev/null | tr -d ' \n')
 [ "$note" = 61621a63640d0a65660d0a67680d0a696a0d0a ] ||
   fail "COPY CON from KEYS.TXT wrote ${note:-nothing}, not ab^Zcd, ef, gh, ij in CR LF lines"
