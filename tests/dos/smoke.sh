@@ -76,3 +76,26 @@ said_yes FGE42.TXT && ! said_yes FGE43.TXT || fail "FILES.EXE failed a heap or f
 expected=$(printf 'ABCDEFGHIJKLMNOPQRSTUVWXYZ012345%.0s' {1..125})
 [ "$(cat "$work/c/FILES/COPY.DAT" 2>/dev/null)" = "$expected" ] || fail "FILES.EXE's COPY.DAT differs from the bytes written"
 echo "DOS smoke: FILES.EXE passed its heap and file checks and copied 4000 bytes"
+
+# A second DOSBox for the search and the heap. SEARCH.EXE runs in the root of D:,
+# mounted with a label, beside BIG\ (600 files made here in no order); it checks the
+# listing's order, that it is taken at the start, and the DOS memory searches give back.
+mkdir -p "$work/d/BIG"
+cp "$dist/SEARCH.EXE" "$dist/TAILPROB.EXE" "$work/d/"
+for number in $(seq 1 600 | shuf --random-source=<(yes)); do : >"$work/d/BIG/$number.TXT"; done
+sed -e '/^\[autoexec\]/q' "$work/dosbox.conf" >"$work/second.conf"
+cat >>"$work/second.conf" <<CONF
+mount c "$work/c"
+mount d "$work/d" -label SRCHLBL
+d:
+SEARCH.EXE
+IF ERRORLEVEL 42 ECHO yes>C:\\SGE42.TXT
+IF ERRORLEVEL 43 ECHO yes>C:\\SGE43.TXT
+ECHO yes>C:\\DONE2.TXT
+exit
+CONF
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+  timeout -s KILL 20 dosbox -conf "$work/second.conf" -noconsole -exit >"$work/second.log" 2>&1 || true
+said_yes DONE2.TXT || fail "the second DOSBox did not finish its run"
+said_yes SGE42.TXT && ! said_yes SGE43.TXT || fail "SEARCH.EXE failed a search check (exit code other than 42)"
+echo "DOS smoke: SEARCH.EXE found listings sorted as on the host, taken at the start, and their DOS memory given back"

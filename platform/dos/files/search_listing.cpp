@@ -1,5 +1,6 @@
 #include "platform/dos/files/search_listing.h"
 
+#include "platform/dos.h"
 #include "platform/dos/files/dos_call.h"
 #include "platform/dos/files/listing_sort.h"
 #include "platform/dos/memory/dos_blocks.h"
@@ -43,18 +44,32 @@ WorkBlock TakeWorkBlock() {
     return work;
 }
 
+bool FindNextDosEntry() {
+    Registers registers;
+    registers.ax = 0x4f00;
+    return CallDos(registers);
+}
+
+bool IsDotEntry(const FoundEntry& entry) {
+    return entry.name[0] == '.' && (entry.name[1] == '\0' || (entry.name[1] == '.' && entry.name[2] == '\0'));
+}
+
+// A root has no "." or "..", though DOSBox lists them in a mounted folder's.
+bool SearchesRoot(TextView pattern) {
+    return platform::SplitFileName(platform::ExpandPath(pattern)).directory.Length() == 3;
+}
+
 // The rest of the search, after AH=4Eh filled the first entry; false when the
 // entries outnumber the block.
-bool GatherEntries(const WorkBlock& work, uint16_t& count) {
-    Registers registers;
+bool GatherEntries(const WorkBlock& work, bool atRoot, uint16_t& count) {
     uint32_t base = LinearAddress(work.segment);
     count = 0;
-    do {
+    for (bool found = true; found; found = FindNextDosEntry()) {
+        if (atRoot && IsDotEntry(area.entry)) continue;
         if (count == work.capacity) return false;
         CopyToFar(base + count * kEntrySize, &area.entry, kEntrySize);
         ++count;
-        registers.ax = 0x4f00;
-    } while (CallDos(registers));
+    }
     return true;
 }
 
@@ -87,9 +102,13 @@ uint16_t TakeListing(TextView pattern, uint8_t attributeMask, Listing& listing) 
     WorkBlock work = TakeWorkBlock();
     if (work.segment == 0) return kNotEnoughMemory;
     uint16_t count = 0;
-    if (!GatherEntries(work, count)) {
+    if (!GatherEntries(work, SearchesRoot(pattern), count)) {
         GiveBackDosBlock(work.segment);
         return kNotEnoughMemory;
+    }
+    if (count == 0) {
+        GiveBackDosBlock(work.segment);
+        return kFileNotFound;
     }
     uint32_t base = LinearAddress(work.segment);
     uint32_t sorted = SortListing(base, base + work.capacity * kEntrySize, count);
