@@ -22,7 +22,8 @@ void InsertionSort(FoundEntry* entries, uint8_t count) {
     }
 }
 
-void SortShortRuns(uint32_t listing, uint16_t count) {
+// Not inlined, so that its buffer and the merge's are never on the stack together.
+__attribute__((noinline)) void SortShortRuns(uint32_t listing, uint16_t count) {
     FoundEntry run[kRunEntries];
     for (uint32_t start = 0; start < count; start += kRunEntries) {
         auto length = static_cast<uint8_t>(Smaller(kRunEntries, count - start));
