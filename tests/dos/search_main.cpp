@@ -125,14 +125,17 @@ void RunSearchesToTheEnd(uint8_t count) {
 }
 
 // Searches given up hold DOS memory only until their slots come round again or a
-// program is started; one left after its only entry holds none at all.
+// program is started, so past eight they take no more; one left after its only entry
+// holds none at all.
 uint8_t FirstFailedMemoryCheck() {
     RunSearchesToTheEnd(8);  // every slot free: the root's search above was given up
     uint16_t before = dos::LargestDosBlock();
     GiveUpSearches("SORTED\\A.B", 12);
     if (dos::LargestDosBlock() != before) return 30;
-    GiveUpSearches("BIG\\*.*", 12);
-    if (dos::LargestDosBlock() >= before) return 31;
+    GiveUpSearches("BIG\\*.*", 8);
+    uint16_t eightGivenUp = dos::LargestDosBlock();
+    GiveUpSearches("BIG\\*.*", 17);
+    if (dos::LargestDosBlock() != eightGivenUp) return 31;
     RunSearchesToTheEnd(8);
     if (dos::LargestDosBlock() != before) return 32;
     SearchRecord open;
