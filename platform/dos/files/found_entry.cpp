@@ -5,21 +5,18 @@
 namespace platform::dos {
 namespace {
 
-bool IsDots(const FoundEntry& entry, uint8_t count) {
-    for (uint8_t index = 0; index < count; ++index)
-        if (entry.name[index] != '.') return false;
-    return entry.name[count] == '\0';
-}
-
 // The label, ".", "..", then every other entry.
 uint8_t Rank(const FoundEntry& entry) {
     if ((entry.attributes & kVolumeLabel) != 0) return 0;
-    if (IsDots(entry, 1)) return 1;
-    if (IsDots(entry, 2)) return 2;
+    if (IsDotEntry(entry)) return entry.name[1] == '\0' ? 1 : 2;
     return 3;
 }
 
 }  // namespace
+
+bool IsDotEntry(const FoundEntry& entry) {
+    return entry.name[0] == '.' && (entry.name[1] == '\0' || (entry.name[1] == '.' && entry.name[2] == '\0'));
+}
 
 bool Precedes(const FoundEntry& left, const FoundEntry& right) {
     uint8_t leftRank = Rank(left), rightRank = Rank(right);

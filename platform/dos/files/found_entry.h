@@ -14,6 +14,8 @@ struct __attribute__((packed)) FoundEntry {
 };
 static_assert(sizeof(FoundEntry) == 22, "the tail of DOS's find record");
 
+// "." or "..".
+bool IsDotEntry(const FoundEntry& entry);
 // The volume label, ".", "..", then the others by name, byte by byte, a name before
 // the longer names it begins.
 bool Precedes(const FoundEntry& left, const FoundEntry& right);

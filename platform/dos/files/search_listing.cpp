@@ -50,10 +50,6 @@ bool FindNextDosEntry() {
     return CallDos(registers);
 }
 
-bool IsDotEntry(const FoundEntry& entry) {
-    return entry.name[0] == '.' && (entry.name[1] == '\0' || (entry.name[1] == '.' && entry.name[2] == '\0'));
-}
-
 // A root has no "." or "..", though DOSBox lists them in a mounted folder's.
 bool SearchesRoot(TextView pattern) {
     return platform::SplitFileName(platform::ExpandPath(pattern)).directory.Length() == 3;

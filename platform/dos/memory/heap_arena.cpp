@@ -26,7 +26,7 @@ uint32_t arenaCapacity = 0;
 uint32_t freeBytes = 0;
 
 // The DOS block holds the bytes up to `end`, one paragraph at least so that it keeps
-// its place right above the program.
+// its place.
 uint16_t ParagraphsHolding(uint32_t end) {
     uint16_t paragraphs = dos::ParagraphsFor(end);
     return paragraphs == 0 ? 1 : paragraphs;
@@ -35,7 +35,8 @@ uint16_t ParagraphsHolding(uint32_t end) {
 // One paragraph at the bottom of the largest free memory, where it can grow: a small
 // hole lower down (DOS leaves some below the program) would hold it in place.
 uint16_t TakeGrowableBlock() {
-    uint16_t segment = dos::TakeDosBlock(dos::LargestDosBlock(), dos::Placement::kLowest);
+    uint16_t largest = dos::LargestDosBlock();
+    uint16_t segment = largest == 0 ? 0 : dos::TakeDosBlock(largest, dos::Placement::kLowest);
     if (segment != 0) dos::ResizeDosBlock(segment, 1);
     return segment;
 }
