@@ -9,10 +9,12 @@ add_compile_options(-m16 -march=i386 -ffreestanding -fno-pic -fno-stack-protecto
                     -fno-asynchronous-unwind-tables -mpreferred-stack-boundary=2
                     -ffunction-sections -fdata-sections)
 set(trel_dos_linker_script ${CMAKE_SOURCE_DIR}/platform/dos/programs/small_model.ld)
-add_link_options(-m16 -nostdlib -static -no-pie -Wl,--gc-sections
+add_link_options(-m16 -nostdlib -static -no-pie -Wl,--gc-sections -Wl,--build-id=none
                  -Wl,-T,${trel_dos_linker_script})
 
-# Links a DOS program and puts it into dist/ under its DOS name (NAME.EXE).
+# Links a DOS program and puts it into dist/ under its DOS name (NAME.EXE). The link
+# makes an ELF file, turned into the MZ file's bytes by objcopy: ld drops no unused
+# section (--gc-sections) when it writes the binary format itself.
 # Its link map (NAME.map beside the build's files) gives the segment sizes to bench/.
 function(trel_dos_program target dos_name)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${trel_dos_linker_script})
@@ -20,7 +22,7 @@ function(trel_dos_program target dos_name)
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/maps)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/dist
-    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${target}> ${CMAKE_BINARY_DIR}/dist/${dos_name}.EXE
+    COMMAND ${CMAKE_OBJCOPY} -O binary $<TARGET_FILE:${target}> ${CMAKE_BINARY_DIR}/dist/${dos_name}.EXE
     VERBATIM)
 endfunction()
 

@@ -1,8 +1,8 @@
 /* A small-model MZ executable: a 32-byte header without relocations, the code in its
    own segment (offsets from 0), then one data segment (offsets from 0) holding the
    read-only data, constructors, data, .bss and, up to its end, the stack. The loader
-   sets SS to the data segment; the entry copies it into DS and ES. */
-OUTPUT_FORMAT(binary)
+   sets SS to the data segment; the entry copies it into DS and ES. The link gives an
+   ELF file, whose sections objcopy lays out by their load addresses. */
 ENTRY(trel_entry)
 
 __header_size = 32;
