@@ -2,8 +2,8 @@
 // halves, FS, GS and on old DOS even SS:SP changed: all are saved around the call,
 // SS:SP in words the code segment holds.
 #include "platform/dos.h"
-#include "platform/dos/console/break_vectors.h"
 #include "platform/dos/files/dos_names.h"
+#include "platform/dos/programs/console_hooks.h"
 #include "platform/dos/files/searches.h"
 
 extern "C" uint16_t trelPspSegment;
@@ -83,9 +83,10 @@ void ExecuteProgram(TextView path, TextView tail) {
     // The FCBs are our own PSP's, as DOS's own shell passes them.
     ExecBlock block{0, tailOffset, data, 0x5c, trelPspSegment, 0x6c, trelPspSegment};
     dos::ReleaseSearchListings();
-    bool breakWasCaught = dos::ReleaseBreak();
+    const dos::ConsoleHooks* console = dos::startedConsole;
+    bool breakWasCaught = console != nullptr && console->releaseBreak();
     StartAndWait(name.characters, block);
-    if (breakWasCaught) dos::CatchBreak();
+    if (breakWasCaught) console->catchBreak();
 }
 
 }  // namespace platform
