@@ -16,9 +16,14 @@ add_link_options(-m16 -nostdlib -static -no-pie -Wl,--gc-sections -Wl,--build-id
 # makes an ELF file, turned into the MZ file's bytes by objcopy: ld drops no unused
 # section (--gc-sections) when it writes the binary format itself.
 # Its link map (NAME.map beside the build's files) gives the segment sizes to bench/.
+# A third argument gives the stack's bytes: the program then holds no more memory than
+# its image and that stack (see small_model.ld).
 function(trel_dos_program target dos_name)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${trel_dos_linker_script})
   target_link_options(${target} PRIVATE -Wl,-Map=${CMAKE_BINARY_DIR}/maps/${dos_name}.map)
+  if(ARGC GREATER 2)
+    target_link_options(${target} PRIVATE -Wl,--defsym=__stack_request=${ARGV2})
+  endif()
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/maps)
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/dist

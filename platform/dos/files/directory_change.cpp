@@ -1,12 +1,30 @@
 // ChangeDirectory through INT 21h AH=3Bh.
 #include "platform/dos.h"
 #include "platform/dos/files/dos_names.h"
+#include "platform/portable/path_expansion.h"
 
 namespace platform {
+namespace {
+
+constexpr uint8_t kRootLength = 3;  // "C:\"
+
+// DOSBox lets a ".." at a drive's root stay there; DOS and the host refuse it, so it is
+// refused here before DOS is asked. One text holds the drive's current directory: the
+// program's whole stack may be 1,024 bytes (SETUPGO).
+bool ClimbsAboveRoot(TextView path) {
+    char letter = DriveOfPath(path, 'A');
+    bool namesDrive = path.Length() >= 2 && path[1] == ':';
+    // A drive that is no letter is left to DOS to refuse.
+    if (namesDrive && (letter < 'A' || letter > 'Z')) return false;
+    Text255 current = CurrentDirectory(namesDrive ? static_cast<uint8_t>(letter - 'A' + 1) : 0);
+    return ExpandDosPath(path, current[0], current.View().Slice(kRootLength)).climbedAboveRoot;
+}
+
+}  // namespace
 
 IOResult ChangeDirectory(TextView path) {
     dos::AsciizName name;
-    if (!dos::MakeAsciizName(path, name)) return {kPathNotFound};
+    if (!dos::MakeAsciizName(path, name) || ClimbsAboveRoot(path)) return {kPathNotFound};
     uint16_t code = 0x3b00;
     bool failed = false;
     asm volatile("int $0x21" : "+a"(code), "=@ccc"(failed) : "d"(name.characters) : "memory");

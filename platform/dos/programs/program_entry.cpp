@@ -42,7 +42,7 @@ trel_entry:
     movw %dx, trelPspSegment
     movw %dx, %es
     movw %ds, %bx
-    addw $0x1000, %bx
+    addw $__segment_paragraphs, %bx
     subw %dx, %bx
     movb $0x4a, %ah
     int $0x21
