@@ -100,7 +100,7 @@ cp "$dist/TAILPROB.EXE" "$work/c/PROBE/"
   done <<<"$cases"
   printf 'd:\nSETUPGO.EXE > ROOT.TXT\n'
   printf 'IF ERRORLEVEL 3 ECHO yes>GE3.TXT\nIF ERRORLEVEL 4 ECHO yes>GE4.TXT\n'
-  printf 'c:\ncd \\PROBE\nTAILPROB.EXE\ncd \\SETUP\nSETUPGO.EXE\n'
+  printf 'c:\ncd \\PROBE\nTAILPROB.EXE\ncd \\SETUP\nC:\\PROBE\\TAILPROB.EXE PAINT\nSETUPGO.EXE\n'
   printf 'IF ERRORLEVEL 1 ECHO yes>C:\\SETUPERR.TXT\ncd \\\nECHO yes>DONE.TXT\nexit\n'
 } >"$work/dosbox.conf"
 # A hang inside DOSBox ignores SIGTERM.
@@ -151,4 +151,17 @@ expected=$(((256 + code_size + segment_end) / 16))
   fail "SETUPGO.EXE held $block paragraphs while INSTALL.EXE ran, not its PSP, image and stack ($expected)"
 [ $((alone - free)) = $((block + environment + 2)) ] ||
   fail "INSTALL.EXE found $free paragraphs free, $alone without SETUPGO.EXE: more than its blocks ($block + $environment) taken"
-echo "DOS tools: SETUPGO.EXE started C:\\INSTALL.EXE /s from C:\\SETUP holding $((block * 16)) bytes (PSP, image, 1,024-byte stack) and its environment's $((environment * 16))"
+# PAINT filled the memory SETUPGO.EXE was loaded into: the pattern left at the bottom
+# of its stack is what it never used (interrupts included).
+used=$(python3 - "$work/c/PARENT.DAT" $((256 + code_size)) $((16#$(symbol __bss_end))) <<'PY'
+import sys
+block = open(sys.argv[1], "rb").read()
+bottom = int(sys.argv[2]) + int(sys.argv[3])
+stack = block[bottom:bottom + 1024]
+untouched = len(stack) - len(stack.lstrip(b"\xa5"))
+print(1024 - untouched if len(stack) == 1024 and untouched > 0 else "all")
+PY
+)
+[ "$used" != all ] && [ "$used" -le 896 ] ||
+  fail "SETUPGO.EXE used $used of its 1,024 stack bytes, leaving less than 128 (or the paint missed it)"
+echo "DOS tools: SETUPGO.EXE started C:\\INSTALL.EXE /s from C:\\SETUP holding $((block * 16)) bytes (PSP, image, 1,024-byte stack) and its environment's $((environment * 16)), $used stack bytes used"

@@ -9,9 +9,10 @@ namespace {
 constexpr uint8_t kRootLength = 3;  // "C:\"
 
 // DOSBox lets a ".." at a drive's root stay there; DOS and the host refuse it, so it is
-// refused here before DOS is asked. One text holds the drive's current directory: the
-// program's whole stack may be 1,024 bytes (SETUPGO).
-bool ClimbsAboveRoot(TextView path) {
+// refused here before DOS is asked. One text holds the drive's current directory, and
+// the frame is apart from the DOS name's: the program's whole stack may be 1,024 bytes
+// (SETUPGO).
+__attribute__((noinline)) bool ClimbsAboveRoot(TextView path) {
     char letter = DriveOfPath(path, 'A');
     bool namesDrive = path.Length() >= 2 && path[1] == ':';
     // A drive that is no letter is left to DOS to refuse.
@@ -20,15 +21,20 @@ bool ClimbsAboveRoot(TextView path) {
     return ExpandDosPath(path, current[0], current.View().Slice(kRootLength)).climbedAboveRoot;
 }
 
-}  // namespace
-
-IOResult ChangeDirectory(TextView path) {
+__attribute__((noinline)) IOResult ChangeDirectoryByDos(TextView path) {
     dos::AsciizName name;
-    if (!dos::MakeAsciizName(path, name) || ClimbsAboveRoot(path)) return {kPathNotFound};
+    if (!dos::MakeAsciizName(path, name)) return {kPathNotFound};
     uint16_t code = 0x3b00;
     bool failed = false;
     asm volatile("int $0x21" : "+a"(code), "=@ccc"(failed) : "d"(name.characters) : "memory");
     return {failed ? code : uint16_t{0}};
+}
+
+}  // namespace
+
+IOResult ChangeDirectory(TextView path) {
+    if (ClimbsAboveRoot(path)) return {kPathNotFound};
+    return ChangeDirectoryByDos(path);
 }
 
 }  // namespace platform
