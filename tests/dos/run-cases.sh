@@ -1,0 +1,128 @@
+#!/usr/bin/env bash
+# Runs every case of a cases root in headless DOSBox and writes each case's results
+# (SCREEN.DAT, EXIT.TXT) into its folder, as the case folder contract says. The cases
+# are split evenly over several DOSBoxes side by side (up to 4; TREL_DOS_JOBS sets the
+# number), each running its cases one after another. Every DOSBox sees:
+#   W:  its own work folder (outside the cases root), where CASERUN.EXE notes problems;
+#   X:  the cases root, where CASERUN.EXE reads KEYS.TXT, RUN.TXT and BREAK.TXT and
+#       writes the results;
+#   Y:  the dist folder, holding CASERUN.EXE and the programs the cases run;
+#   C:, D:  the case's C/ and D/, mounted afresh for each case.
+# A DOSBox is killed after a time sized from its cases (TREL_DOS_TIMEOUT seconds
+# instead). Results are not judged here: the exit status is 1, with one line each,
+# when a DOSBox did not finish or a case got no results, else 0.
+# Usage: tests/dos/run-cases.sh CASES_ROOT [DIST]
+set -euo pipefail
+[ $# -ge 1 ] && [ -d "$1" ] || { echo "usage: $0 CASES_ROOT [DIST]" >&2; exit 2; }
+root=$(cd "$1" && pwd)
+dist=$(cd "${2:-"$(dirname "$0")/../../build-dos/dist"}" && pwd)
+say() { echo "DOS cases: $*" >&2; }
+[ -f "$dist/CASERUN.EXE" ] || { say "no CASERUN.EXE in $dist"; exit 2; }
+
+cases=()
+for folder in "$root"/*/; do
+  [ -d "$folder" ] || continue
+  name=$(basename "$folder")
+  if ! [[ $name =~ ^[A-Z0-9_]{1,8}$ ]] || [ ! -d "$folder/C" ]; then
+    say "$name is not a case (an upper-case DOS name of at most 8 characters with a C folder)"
+    exit 2
+  fi
+  rm -f "$folder/SCREEN.DAT" "$folder/EXIT.TXT"
+  cases+=("$name")
+done
+[ ${#cases[@]} -gt 0 ] || { say "no cases in $root"; exit 2; }
+
+jobs=${TREL_DOS_JOBS:-4}
+[ "$jobs" -ge 1 ] 2>/dev/null || { say "TREL_DOS_JOBS must be a number of at least 1"; exit 2; }
+[ "$jobs" -le ${#cases[@]} ] || jobs=${#cases[@]}
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# Case i goes to DOSBox i mod jobs, so that slow neighbours spread out.
+group_of() { echo $(($1 % jobs)); }
+
+# 10 s for the start, 2 s a case, and the waits of BREAK.TXT (18.2 ticks a second).
+timeout_for() {
+  local group=$1 seconds=10 index ticks
+  for index in "${!cases[@]}"; do
+    [ "$(group_of "$index")" = "$group" ] || continue
+    seconds=$((seconds + 2))
+    ticks=$(tr -dc 0-9 2>/dev/null <"$root/${cases[$index]}/BREAK.TXT" || true)
+    [ -z "$ticks" ] || seconds=$((seconds + 10#$ticks / 18 + 1))
+  done
+  echo "${TREL_DOS_TIMEOUT:-$seconds}"
+}
+
+write_conf() {
+  local group=$1 index name
+  cat <<CONF
+[sdl]
+output=surface
+[dosbox]
+memsize=16
+[cpu]
+core=normal
+cycles=fixed 500000
+[mixer]
+nosound=true
+[speaker]
+pcspeaker=false
+[autoexec]
+mount w "$work/$group/w"
+mount x "$root"
+mount y "$dist"
+x:
+CONF
+  for index in "${!cases[@]}"; do
+    [ "$(group_of "$index")" = "$group" ] || continue
+    name=${cases[$index]}
+    echo "mount c \"$root/$name/C\""
+    [ ! -d "$root/$name/D" ] || echo "mount d \"$root/$name/D\""
+    echo "Y:\\CASERUN.EXE X:\\$name"
+    echo "mount -u c"
+    [ ! -d "$root/$name/D" ] || echo "mount -u d"
+  done
+  echo 'ECHO done>W:\DONE.TXT'
+  echo exit
+}
+
+started=$(date +%s%N)
+pids=()
+for ((group = 0; group < jobs; group++)); do
+  mkdir -p "$work/$group/w"
+  write_conf "$group" >"$work/$group/dosbox.conf"
+  # A hang inside DOSBox ignores SIGTERM. DOSBox shows host file times in local time.
+  TZ=UTC SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+    timeout -s KILL "$(timeout_for "$group")" \
+    dosbox -conf "$work/$group/dosbox.conf" -noconsole -exit >"$work/$group/dosbox.log" 2>&1 &
+  pids+=($!)
+done
+
+failed=0
+for ((group = 0; group < jobs; group++)); do
+  status=0
+  wait "${pids[$group]}" || status=$?
+  if [ "$status" -ne 0 ] || ! grep -qs done "$work/$group/w/DONE.TXT"; then
+    say "DOSBox $((group + 1)) of $jobs did not finish its cases (status $status; killed after $(timeout_for "$group") s when 137)"
+    failed=1
+  fi
+  if [ -f "$work/$group/w/NOTES.TXT" ]; then
+    tr -d '\r' <"$work/$group/w/NOTES.TXT" | sed 's/^/DOS cases: CASERUN.EXE: /' >&2
+  fi
+done
+elapsed_ms=$((($(date +%s%N) - started) / 1000000))
+
+missing=()
+for name in "${cases[@]}"; do
+  screen="$root/$name/SCREEN.DAT"
+  exit_code=$(tr -d '\r\n' <"$root/$name/EXIT.TXT" 2>/dev/null || true)
+  if [ "$(stat -c %s "$screen" 2>/dev/null)" != 4002 ] || ! [[ $exit_code =~ ^[0-9]+$ ]]; then
+    missing+=("$name")
+  fi
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  say "${#missing[@]} of ${#cases[@]} cases have no results: ${missing[*]}"
+  failed=1
+fi
+printf 'DOS cases: %d cases in %d DOSBoxes, %d.%03d s\n' "${#cases[@]}" "$jobs" $((elapsed_ms / 1000)) $((elapsed_ms % 1000))
+exit "$failed"
