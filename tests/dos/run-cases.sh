@@ -36,7 +36,8 @@ jobs=${TREL_DOS_JOBS:-4}
 [ "$jobs" -ge 1 ] 2>/dev/null || { say "TREL_DOS_JOBS must be a number of at least 1"; exit 2; }
 [ "$jobs" -le ${#cases[@]} ] || jobs=${#cases[@]}
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+# TREL_DOS_KEEP=1 keeps the DOSBoxes' confs, logs and notes for a look.
+trap '[ -n "${TREL_DOS_KEEP:-}" ] && say "kept $work" || rm -rf "$work"' EXIT
 
 # Case i goes to DOSBox i mod jobs, so that slow neighbours spread out.
 group_of() { echo $(($1 % jobs)); }
@@ -53,8 +54,23 @@ timeout_for() {
   echo "${TREL_DOS_TIMEOUT:-$seconds}"
 }
 
-write_conf() {
+# The cases go into a batch file on W:, as DOSBox's autoexec holds at most 4 KiB.
+write_cases_batch() {
   local group=$1 index name
+  echo '@ECHO OFF'
+  for index in "${!cases[@]}"; do
+    [ "$(group_of "$index")" = "$group" ] || continue
+    name=${cases[$index]}
+    echo "mount c \"$root/$name/C\""
+    [ ! -d "$root/$name/D" ] || echo "mount d \"$root/$name/D\""
+    echo "Y:\\CASERUN.EXE X:\\$name"
+    echo "mount -u c"
+    [ ! -d "$root/$name/D" ] || echo "mount -u d"
+  done
+  echo 'ECHO done>W:\DONE.TXT'
+}
+
+write_conf() {
   cat <<CONF
 [sdl]
 output=surface
@@ -68,42 +84,56 @@ nosound=true
 [speaker]
 pcspeaker=false
 [autoexec]
-mount w "$work/$group/w"
+mount w "$work/$1/w"
 mount x "$root"
 mount y "$dist"
 x:
+CALL W:\CASES.BAT
+exit
 CONF
-  for index in "${!cases[@]}"; do
-    [ "$(group_of "$index")" = "$group" ] || continue
-    name=${cases[$index]}
-    echo "mount c \"$root/$name/C\""
-    [ ! -d "$root/$name/D" ] || echo "mount d \"$root/$name/D\""
-    echo "Y:\\CASERUN.EXE X:\\$name"
-    echo "mount -u c"
-    [ ! -d "$root/$name/D" ] || echo "mount -u d"
-  done
-  echo 'ECHO done>W:\DONE.TXT'
-  echo exit
 }
 
 started=$(date +%s%N)
 pids=()
 for ((group = 0; group < jobs; group++)); do
   mkdir -p "$work/$group/w"
+  write_cases_batch "$group" | sed 's/$/\r/' >"$work/$group/w/CASES.BAT"
   write_conf "$group" >"$work/$group/dosbox.conf"
   # A hang inside DOSBox ignores SIGTERM. DOSBox shows host file times in local time.
-  TZ=UTC SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+  # The subshell keeps the shell's "Killed" line out of the report.
+  (TZ=UTC SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
     timeout -s KILL "$(timeout_for "$group")" \
-    dosbox -conf "$work/$group/dosbox.conf" -noconsole -exit >"$work/$group/dosbox.log" 2>&1 &
+    dosbox -conf "$work/$group/dosbox.conf" -noconsole -exit >"$work/$group/dosbox.log" 2>&1) &
   pids+=($!)
 done
+
+has_results() {
+  local exit_code
+  exit_code=$(tr -d '\r\n' 2>/dev/null <"$root/$1/EXIT.TXT" || true)
+  [ "$(stat -c %s "$root/$1/SCREEN.DAT" 2>/dev/null)" = 4002 ] && [[ $exit_code =~ ^[0-9]+$ ]]
+}
+
+# The first case of the group without results: where a DOSBox that did not finish
+# stopped (its cases run in order).
+first_without_results() {
+  local index
+  for index in "${!cases[@]}"; do
+    [ "$(group_of "$index")" = "$1" ] || continue
+    has_results "${cases[$index]}" || { echo "${cases[$index]}"; return; }
+  done
+  echo "none"
+}
 
 failed=0
 for ((group = 0; group < jobs; group++)); do
   status=0
   wait "${pids[$group]}" || status=$?
-  if [ "$status" -ne 0 ] || ! grep -qs done "$work/$group/w/DONE.TXT"; then
-    say "DOSBox $((group + 1)) of $jobs did not finish its cases (status $status; killed after $(timeout_for "$group") s when 137)"
+  if [ "$status" -eq 137 ]; then
+    say "DOSBox $((group + 1)) of $jobs was killed after $(timeout_for "$group") s; it stopped at case $(first_without_results "$group")"
+    failed=1
+  elif [ "$status" -ne 0 ] || ! grep -qs done "$work/$group/w/DONE.TXT"; then
+    say "DOSBox $((group + 1)) of $jobs ended (status $status) before the end of its cases, at case $(first_without_results "$group")"
+    grep -h "Exit to error" "$work/$group/dosbox.log" >&2 || true
     failed=1
   fi
   if [ -f "$work/$group/w/NOTES.TXT" ]; then
@@ -114,11 +144,7 @@ elapsed_ms=$((($(date +%s%N) - started) / 1000000))
 
 missing=()
 for name in "${cases[@]}"; do
-  screen="$root/$name/SCREEN.DAT"
-  exit_code=$(tr -d '\r\n' <"$root/$name/EXIT.TXT" 2>/dev/null || true)
-  if [ "$(stat -c %s "$screen" 2>/dev/null)" != 4002 ] || ! [[ $exit_code =~ ^[0-9]+$ ]]; then
-    missing+=("$name")
-  fi
+  has_results "$name" || missing+=("$name")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   say "${#missing[@]} of ${#cases[@]} cases have no results: ${missing[*]}"
