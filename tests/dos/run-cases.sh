@@ -14,8 +14,9 @@
 # Usage: tests/dos/run-cases.sh CASES_ROOT [DIST]
 set -euo pipefail
 [ $# -ge 1 ] && [ -d "$1" ] || { echo "usage: $0 CASES_ROOT [DIST]" >&2; exit 2; }
+here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$1" && pwd)
-dist=$(cd "${2:-"$(dirname "$0")/../../build-dos/dist"}" && pwd)
+dist=$(cd "${2:-"$here/../../build-dos/dist"}" && pwd)
 say() { echo "DOS cases: $*" >&2; }
 [ -f "$dist/CASERUN.EXE" ] || { say "no CASERUN.EXE in $dist"; exit 2; }
 
@@ -70,19 +71,9 @@ write_cases_batch() {
   echo 'ECHO done>W:\DONE.TXT'
 }
 
+# The settings come from headless.conf; this conf adds the run.
 write_conf() {
   cat <<CONF
-[sdl]
-output=surface
-[dosbox]
-memsize=16
-[cpu]
-core=normal
-cycles=fixed 500000
-[mixer]
-nosound=true
-[speaker]
-pcspeaker=false
 [autoexec]
 mount w "$work/$1/w"
 mount x "$root"
@@ -103,7 +94,7 @@ for ((group = 0; group < jobs; group++)); do
   # The subshell keeps the shell's "Killed" line out of the report.
   (TZ=UTC SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
     timeout -s KILL "$(timeout_for "$group")" \
-    dosbox -conf "$work/$group/dosbox.conf" -noconsole -exit >"$work/$group/dosbox.log" 2>&1) &
+    dosbox -conf "$here/headless.conf" -conf "$work/$group/dosbox.conf" -noconsole -exit >"$work/$group/dosbox.log" 2>&1) &
   pids+=($!)
 done
 
