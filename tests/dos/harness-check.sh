@@ -32,11 +32,12 @@ cp "$dist/TAILPROB.EXE" "$work/cases/DRIVE_D/D/PROBE.EXE"
 make_case NOKEYS BREAK.EXE
 rm "$work/cases/NOKEYS/KEYS.TXT"
 
-# The hung case runs on its own, beside the others, with a short timeout.
-mkdir -p "$work/hung"
+# The hung case and the one after it run in a DOSBox of their own, beside the others,
+# with a short timeout.
 mv "$work/cases" "$work/main"
 make_case HANG BREAKWT.EXE
-mv "$work/cases/HANG" "$work/hung/"
+make_case LATER BREAK.EXE
+mv "$work/cases" "$work/hung"
 TREL_DOS_JOBS=1 TREL_DOS_TIMEOUT=3 "$here/run-cases.sh" "$work/hung" "$dist" >"$work/hung.log" 2>&1 &
 hung_run=$!
 TREL_DOS_JOBS=3 "$here/run-cases.sh" "$work/main" "$dist" >"$work/main.log" 2>&1 && main_status=0 || main_status=$?
@@ -49,7 +50,7 @@ grep -q "1 of 6 cases have no results: NOKEYS" "$work/main.log" && [ "$main_stat
   { cat "$work/main.log" >&2; fail "run-cases.sh did not name NOKEYS alone as lacking results"; }
 grep -q "CASERUN.EXE: X:\\\\NOKEYS: cannot make standard input of X:\\\\NOKEYS\\\\KEYS.TXT" "$work/main.log" ||
   fail "CASERUN.EXE did not say why NOKEYS has no results"
-grep -q "6 cases in 3 DOSBoxes" "$work/main.log" || fail "the cases did not run in 3 DOSBoxes"
+grep -q "6 cases, 3 DOSBoxes (3 at a time)" "$work/main.log" || fail "the cases did not run in 3 DOSBoxes"
 
 # expected_screen TEXT COLUMN ROW: TEXT in grey on black from the top left corner, the
 # rest of the screen blank, then the cursor.
@@ -84,6 +85,8 @@ tail_of() { od -An -tx1 "$cases/$1/C/TAIL.TXT" | tr -d ' \n'; }
   fail "the case drives hold other files than the fixtures and TAIL.TXT"
 echo "DOS harness: fixtures on C: and D: were found and changed, RUN.TXT's tail passed, nothing else written there"
 
-[ "$hung_status" = 1 ] && grep -q "killed after 3 s; it stopped at case HANG" "$work/hung.log" ||
-  { cat "$work/hung.log" >&2; fail "the hung case did not end its DOSBox by the timeout"; }
-echo "DOS harness: a hung case was killed by the timeout and named"
+[ "$hung_status" = 1 ] && grep -q "killed after 3 s; it stopped at case HANG" "$work/hung.log" &&
+  grep -q "1 of 2 cases have no results: HANG$" "$work/hung.log" ||
+  { cat "$work/hung.log" >&2; fail "the hung case did not end its DOSBox by the timeout, or took LATER with it"; }
+[ "$(cat "$work/hung/LATER/EXIT.TXT")" = $'255\r' ] || fail "LATER, run again after the hung case, did not end with 255"
+echo "DOS harness: a hung case was killed by the timeout and named; the case after it ran in a fresh DOSBox"

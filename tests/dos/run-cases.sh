@@ -9,8 +9,9 @@
 #   Y:  the dist folder, holding CASERUN.EXE and the programs the cases run;
 #   C:, D:  the case's C/ and D/, mounted afresh for each case.
 # A DOSBox is killed after a time sized from its cases (TREL_DOS_TIMEOUT seconds
-# instead). Results are not judged here: the exit status is 1, with one line each,
-# when a DOSBox did not finish or a case got no results, else 0.
+# instead); the cases after the one it stopped at run again in a fresh DOSBox.
+# Results are not judged here: the exit status is 1, with one line each, when a
+# DOSBox did not finish or a case got no results, else 0.
 # Usage: tests/dos/run-cases.sh CASES_ROOT [DIST]
 set -euo pipefail
 [ $# -ge 1 ] && [ -d "$1" ] || { echo "usage: $0 CASES_ROOT [DIST]" >&2; exit 2; }
@@ -40,16 +41,12 @@ work=$(mktemp -d)
 # TREL_DOS_KEEP=1 keeps the DOSBoxes' confs, logs and notes for a look.
 trap '[ -n "${TREL_DOS_KEEP:-}" ] && say "kept $work" || rm -rf "$work"' EXIT
 
-# Case i goes to DOSBox i mod jobs, so that slow neighbours spread out.
-group_of() { echo $(($1 % jobs)); }
-
 # 10 s for the start, 2 s a case, and the waits of BREAK.TXT (18.2 ticks a second).
 timeout_for() {
-  local group=$1 seconds=10 index ticks
-  for index in "${!cases[@]}"; do
-    [ "$(group_of "$index")" = "$group" ] || continue
+  local seconds=10 name ticks
+  for name in "$@"; do
     seconds=$((seconds + 2))
-    ticks=$(tr -dc 0-9 2>/dev/null <"$root/${cases[$index]}/BREAK.TXT" || true)
+    ticks=$(tr -dc 0-9 2>/dev/null <"$root/$name/BREAK.TXT" || true)
     [ -z "$ticks" ] || seconds=$((seconds + 10#$ticks / 18 + 1))
   done
   echo "${TREL_DOS_TIMEOUT:-$seconds}"
@@ -57,11 +54,9 @@ timeout_for() {
 
 # The cases go into a batch file on W:, as DOSBox's autoexec holds at most 4 KiB.
 write_cases_batch() {
-  local group=$1 index name
+  local name
   echo '@ECHO OFF'
-  for index in "${!cases[@]}"; do
-    [ "$(group_of "$index")" = "$group" ] || continue
-    name=${cases[$index]}
+  for name in "$@"; do
     echo "mount c \"$root/$name/C\""
     [ ! -d "$root/$name/D" ] || echo "mount d \"$root/$name/D\""
     echo "Y:\\CASERUN.EXE X:\\$name"
@@ -75,7 +70,7 @@ write_cases_batch() {
 write_conf() {
   cat <<CONF
 [autoexec]
-mount w "$work/$1/w"
+mount w "$1/w"
 mount x "$root"
 mount y "$dist"
 x:
@@ -84,19 +79,23 @@ exit
 CONF
 }
 
-started=$(date +%s%N)
-pids=()
-for ((group = 0; group < jobs; group++)); do
-  mkdir -p "$work/$group/w"
-  write_cases_batch "$group" | sed 's/$/\r/' >"$work/$group/w/CASES.BAT"
-  write_conf "$group" >"$work/$group/dosbox.conf"
+# Starts one DOSBox in folder $1 on the cases that follow.
+start_dosbox() {
+  local folder=$1
+  shift
+  mkdir -p "$folder/w"
+  write_cases_batch "$@" | sed 's/$/\r/' >"$folder/w/CASES.BAT"
+  write_conf "$folder" >"$folder/dosbox.conf"
+  timeout_for "$@" >"$folder/timeout"
   # A hang inside DOSBox ignores SIGTERM. DOSBox shows host file times in local time.
-  # The subshell keeps the shell's "Killed" line out of the report.
-  (TZ=UTC SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-    timeout -s KILL "$(timeout_for "$group")" \
-    dosbox -conf "$here/headless.conf" -conf "$work/$group/dosbox.conf" -noconsole -exit >"$work/$group/dosbox.log" 2>&1) &
-  pids+=($!)
-done
+  # The shell's "Killed" line goes to the log too; the status is timeout's, 137.
+  (
+    TZ=UTC SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+      timeout -s KILL "$(cat "$folder/timeout")" \
+      dosbox -conf "$here/headless.conf" -conf "$folder/dosbox.conf" -noconsole -exit
+    exit $?
+  ) >"$folder/dosbox.log" 2>&1 &
+}
 
 has_results() {
   local exit_code
@@ -104,32 +103,49 @@ has_results() {
   [ "$(stat -c %s "$root/$1/SCREEN.DAT" 2>/dev/null)" = 4002 ] && [[ $exit_code =~ ^[0-9]+$ ]]
 }
 
-# The first case of the group without results: where a DOSBox that did not finish
-# stopped (its cases run in order).
-first_without_results() {
-  local index
-  for index in "${!cases[@]}"; do
-    [ "$(group_of "$index")" = "$1" ] || continue
-    has_results "${cases[$index]}" || { echo "${cases[$index]}"; return; }
-  done
-  echo "none"
-}
-
+# Case i goes to DOSBox i mod jobs, so that slow neighbours spread out. A DOSBox
+# killed by its timeout stopped at its first case without results (they run in
+# order): the cases after that one go to a fresh DOSBox in the next round.
 failed=0
-for ((group = 0; group < jobs; group++)); do
-  status=0
-  wait "${pids[$group]}" || status=$?
-  if [ "$status" -eq 137 ]; then
-    say "DOSBox $((group + 1)) of $jobs was killed after $(timeout_for "$group") s; it stopped at case $(first_without_results "$group")"
-    failed=1
-  elif [ "$status" -ne 0 ] || ! grep -qs done "$work/$group/w/DONE.TXT"; then
-    say "DOSBox $((group + 1)) of $jobs ended (status $status) before the end of its cases, at case $(first_without_results "$group")"
-    grep -h "Exit to error" "$work/$group/dosbox.log" >&2 || true
-    failed=1
-  fi
-  if [ -f "$work/$group/w/NOTES.TXT" ]; then
-    tr -d '\r' <"$work/$group/w/NOTES.TXT" | sed 's/^/DOS cases: CASERUN.EXE: /' >&2
-  fi
+dosboxes=0
+started=$(date +%s%N)
+groups=()
+for index in "${!cases[@]}"; do
+  groups[index % jobs]+="${cases[$index]} "
+done
+for ((round = 1; ${#groups[@]} > 0; round++)); do
+  pids=()
+  for group in "${!groups[@]}"; do
+    # shellcheck disable=SC2086 # case names hold no blanks
+    start_dosbox "$work/$round.$group" ${groups[$group]}
+    pids[group]=$!
+    dosboxes=$((dosboxes + 1))
+  done
+  rest=()
+  for group in "${!groups[@]}"; do
+    folder=$work/$round.$group
+    status=0
+    wait "${pids[$group]}" || status=$?
+    stopped=none
+    after=""
+    for name in ${groups[$group]}; do
+      if [ "$stopped" != none ]; then after+="$name "; continue; fi
+      has_results "$name" || stopped=$name
+    done
+    if [ "$status" -eq 137 ]; then
+      say "a DOSBox was killed after $(cat "$folder/timeout") s; it stopped at case $stopped"
+      failed=1
+      [ -z "$after" ] || rest+=("$after")
+    elif [ "$status" -ne 0 ] || ! grep -qs done "$folder/w/DONE.TXT"; then
+      say "a DOSBox ended (status $status) before the end of its cases, at case $stopped"
+      grep -h "Exit to error" "$folder/dosbox.log" >&2 || true
+      failed=1
+    fi
+    if [ -f "$folder/w/NOTES.TXT" ]; then
+      tr -d '\r' <"$folder/w/NOTES.TXT" | sed 's/^/DOS cases: CASERUN.EXE: /' >&2
+    fi
+  done
+  groups=("${rest[@]}")
 done
 elapsed_ms=$((($(date +%s%N) - started) / 1000000))
 
@@ -141,5 +157,6 @@ if [ ${#missing[@]} -gt 0 ]; then
   say "${#missing[@]} of ${#cases[@]} cases have no results: ${missing[*]}"
   failed=1
 fi
-printf 'DOS cases: %d cases in %d DOSBoxes, %d.%03d s\n' "${#cases[@]}" "$jobs" $((elapsed_ms / 1000)) $((elapsed_ms % 1000))
+printf 'DOS cases: %d cases, %d DOSBoxes (%d at a time), %d.%03d s\n' "${#cases[@]}" "$dosboxes" "$jobs" \
+  $((elapsed_ms / 1000)) $((elapsed_ms % 1000))
 exit "$failed"
