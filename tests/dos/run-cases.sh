@@ -136,7 +136,7 @@ for ((round = 1; ${#groups[@]} > 0; round++)); do
       say "a DOSBox was killed after $(cat "$folder/timeout") s; it stopped at case $stopped"
       failed=1
       [ -z "$after" ] || rest+=("$after")
-    elif [ "$status" -ne 0 ] || ! grep -qs done "$folder/w/DONE.TXT"; then
+    elif [ "$status" -ne 0 ] || ! grep -qs 'done' "$folder/w/DONE.TXT"; then
       say "a DOSBox ended (status $status) before the end of its cases, at case $stopped"
       grep -h "Exit to error" "$folder/dosbox.log" >&2 || true
       failed=1
