@@ -2,7 +2,8 @@
 # Checks the DOSBox harness (run-cases.sh and CASERUN.EXE) on the DOS build's test
 # programs: whole screens against the cleared screen plus known cells and the cursor,
 # exit codes, a break raised by the timer (BREAK.TXT), fixtures on C: and D: found and
-# changed with nothing else written there, RUN.TXT's tail, cases spread over several
+# changed with nothing else written there, RUN.TXT's tail, KEYS.TXT as standard input
+# (TRELCMDI.EXE runs VER and ends at the file's end), cases spread over several
 # DOSBoxes, and a hung case that ends its DOSBox by the timeout and is named.
 # Usage: tests/dos/harness-check.sh [dist folder]
 set -euo pipefail
@@ -23,6 +24,11 @@ make_case() {
 make_case BREAK BREAK.EXE
 make_case TIMER BREAKWT.EXE 5
 make_case CONSOLE CONSOLE.EXE
+# Its key check reads "a" and F1 (0, then scan code 3Bh) from standard input.
+printf 'a\0;' >"$work/cases/CONSOLE/KEYS.TXT"
+make_case VER TRELCMDI.EXE
+printf 'VER\r\n' >"$work/cases/VER/KEYS.TXT"
+cp "$dist/TRELCMDI.LNG" "$dist/ENGLISH.MSG" "$work/cases/VER/C/"
 make_case SETUP SETUPGO.EXE
 cp "$dist/TAILPROB.EXE" "$work/cases/SETUP/C/INSTALL.EXE"
 echo old >"$work/cases/SETUP/C/TAIL.TXT"
@@ -46,11 +52,11 @@ wait "$hung_run" || hung_status=$?
 
 cases=$work/main
 # The missing KEYS.TXT case is the one expected to lack results.
-grep -q "1 of 6 cases have no results: NOKEYS" "$work/main.log" && [ "$main_status" = 1 ] ||
+grep -q "1 of 7 cases have no results: NOKEYS" "$work/main.log" && [ "$main_status" = 1 ] ||
   { cat "$work/main.log" >&2; fail "run-cases.sh did not name NOKEYS alone as lacking results"; }
 grep -q "CASERUN.EXE: X:\\\\NOKEYS: cannot make standard input of X:\\\\NOKEYS\\\\KEYS.TXT" "$work/main.log" ||
   fail "CASERUN.EXE did not say why NOKEYS has no results"
-grep -q "6 cases, 3 DOSBoxes (3 at a time)" "$work/main.log" || fail "the cases did not run in 3 DOSBoxes"
+grep -q "7 cases, 3 DOSBoxes (3 at a time)" "$work/main.log" || fail "the cases did not run in 3 DOSBoxes"
 
 # expected_screen TEXT COLUMN ROW: TEXT in grey on black from the top left corner, the
 # rest of the screen blank, then the cursor.
@@ -72,10 +78,24 @@ done <<'TABLE'
 BREAK   255 ^C         0 1
 TIMER   255 waiting^C  0 1
 CONSOLE 0   -          - -
+VER     0   -          - -
 SETUP   0   _          0 0
 DRIVE_D 0   _          0 0
 TABLE
 echo "DOS harness: screens, cursors and exit codes came back; the timer raised Ctrl+Break"
+
+# The rows of a screen dump as text, blanks at their ends dropped.
+screen_rows() {
+  head -c 4000 "$1" | od -An -v -tu1 -w2 | LC_ALL=C awk '{ printf "%c", $1 } NR % 80 == 0 { printf "\n" }' |
+    sed 's/ *$//'
+}
+rows=$(screen_rows "$cases/VER/SCREEN.DAT")
+last_prompt=$(grep -nx 'C:\\>' <<<"$rows" | tail -1 | cut -d: -f1)
+cursor=$(tail -c 2 "$cases/VER/SCREEN.DAT" | od -An -tu1 | xargs)
+grep -qx 'Using message file: "ENGLISH.MSG": Loaded' <<<"$rows" && grep -qx 'C:\\>VER' <<<"$rows" &&
+  [ -n "$last_prompt" ] && [ "$cursor" = "4 $((last_prompt - 1))" ] ||
+  { echo "$rows" >&2; fail "TRELCMDI.EXE did not load its catalogue from C:, run VER and end at the next prompt"; }
+echo "DOS harness: TRELCMDI.EXE took VER from KEYS.TXT and ended at the file's end with 0"
 
 tail_of() { od -An -tx1 "$cases/$1/C/TAIL.TXT" | tr -d ' \n'; }
 [ "$(tail_of SETUP)" = 022f730d ] || fail "SETUP's C:\\INSTALL.EXE did not replace TAIL.TXT with its tail \"/s\""

@@ -2,6 +2,7 @@
 // what the BIOS keeps, without a call that could touch the screen.
 #include "tests/dos/caserun/screen_dump.h"
 
+#include "platform/dos/console/bios_keys.h"
 #include "platform/dos/console/video_memory.h"
 
 namespace caserun {
@@ -22,7 +23,13 @@ uint8_t ReadBiosDataByte(uint16_t offset) {
 
 }  // namespace
 
+// Keys an earlier case stuffed into the BIOS and left there.
+void DropTypeAhead() {
+    while (platform::dos::BiosKeyWaiting()) platform::dos::BiosReadKey();
+}
+
 void ClearScreenForCase() {
+    DropTypeAhead();
     platform::dos::EnsureColourTextMode();
     platform::dos::FillCells(0, kScreenCells, kBlankCell);
     platform::dos::PlaceCursor({0, 0});
