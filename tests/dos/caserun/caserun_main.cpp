@@ -10,8 +10,6 @@
 #include "tests/dos/caserun/screen_dump.h"
 #include "tests/dos/caserun/standard_input.h"
 
-extern "C" uint16_t trelPspSegment;
-
 namespace {
 
 constexpr char kDistFolder[] = "Y:\\";
@@ -24,23 +22,6 @@ struct CaseProgram {
 };
 
 bool IsBlank(char character) { return static_cast<uint8_t>(character) <= ' '; }
-
-uint8_t ReadPspByte(uint16_t offset) {
-    uint8_t value;
-    asm volatile("movw %w1, %%fs\n\tmovb %%fs:(%w2), %0" : "=q"(value) : "r"(trelPspSegment), "b"(offset));
-    return value;
-}
-
-// The command tail without its blanks: the case folder.
-Text255 CaseFolder() {
-    Text255 folder;
-    uint8_t length = ReadPspByte(0x80);
-    for (uint8_t index = 0; index < length && index < 127; ++index) {
-        char character = static_cast<char>(ReadPspByte(static_cast<uint16_t>(0x81 + index)));
-        if (!IsBlank(character)) folder.Append(character);
-    }
-    return folder;
-}
 
 Text255 InFolder(TextView folder, TextView name) {
     Text255 path(folder);
@@ -180,7 +161,7 @@ bool WriteResults(TextView folder, const CaseOutcome& outcome) {
 }  // namespace
 
 int main(int, char**) {
-    Text255 folder = CaseFolder();
+    Text255 folder = platform::ProgramParameter(1);
     if (folder.IsEmpty()) return 3;
     CaseProgram program = ProgramOfCase(folder);
     int32_t breakTicks = BreakTicksOfCase(folder);
