@@ -65,6 +65,11 @@ uint8_t FirstFailedOrderCheck() {
     if (FirstMismatch("SORTED\\*.*", platform::kAnyEntry, kListing, 9) != 0) return 3;
     // Files only: the directory and the dot entries stay out.
     if (FirstMismatch("SORTED\\*.TXT", 0, kTexts, 5) != 0) return 4;
+    // A directory's entry holds no size, as on DOS (DOSBox gives the host folder's).
+    auto noSizeForDirectories = [](const SearchRecord& entry) {
+        if ((entry.attributes & platform::kDirectory) != 0 && entry.size != 0) platform::ExitProgram(7);
+    };
+    if (FirstMismatch("SORTED\\*.*", platform::kAnyEntry, kListing, 9, noSizeForDirectories) != 0) return 3;
     // In the root the label comes first, then the entries by name.
     SearchRecord record;
     platform::FindFirstEntry("*.*", platform::kAnyEntry, record);

@@ -1,6 +1,7 @@
-// ChangeDirectory through INT 21h AH=3Bh.
+// ChangeDirectory through INT 21h AH=0Eh (select the drive) and AH=3Bh.
 #include "platform/dos.h"
-#include "platform/dos/files/dos_names.h"
+#include "platform/dos/files/dos_call.h"
+#include "platform/portable/io_results.h"
 #include "platform/portable/path_expansion.h"
 
 namespace platform {
@@ -8,33 +9,51 @@ namespace {
 
 constexpr uint8_t kRootLength = 3;  // "C:\"
 
-// DOSBox lets a ".." at a drive's root stay there; DOS and the host refuse it, so it is
-// refused here before DOS is asked. One text holds the drive's current directory, and
-// the frame is apart from the DOS name's: the program's whole stack may be 1,024 bytes
-// (SETUPGO).
-__attribute__((noinline)) bool ClimbsAboveRoot(TextView path) {
-    char letter = DriveOfPath(path, 'A');
-    bool namesDrive = path.Length() >= 2 && path[1] == ':';
-    // A drive that is no letter is left to DOS to refuse.
-    if (namesDrive && (letter < 'A' || letter > 'Z')) return false;
-    Text255 current = CurrentDirectory(namesDrive ? static_cast<uint8_t>(letter - 'A' + 1) : 0);
-    return ExpandDosPath(path, current[0], current.View().Slice(kRootLength)).climbedAboveRoot;
+uint8_t CurrentDriveIndex() {
+    dos::Registers registers;
+    registers.ax = 0x1900;
+    (void)dos::CallDos(registers);
+    return static_cast<uint8_t>(registers.ax);
 }
 
-__attribute__((noinline)) IOResult ChangeDirectoryByDos(TextView path) {
-    dos::AsciizName name;
-    if (!dos::MakeAsciizName(path, name)) return {kPathNotFound};
-    uint16_t code = 0x3b00;
-    bool failed = false;
-    asm volatile("int $0x21" : "+a"(code), "=@ccc"(failed) : "d"(name.characters) : "memory");
-    return {failed ? code : uint16_t{0}};
+// DOS keeps the current drive when asked for one it lacks: the selection is read back.
+bool SelectDrive(char letter) {
+    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+    if (letter < 'A' || letter > 'Z') return false;
+    auto index = static_cast<uint8_t>(letter - 'A');
+    dos::Registers registers;
+    registers.ax = 0x0e00;
+    registers.dx = index;
+    (void)dos::CallDos(registers);
+    return CurrentDriveIndex() == index;
+}
+
+// DOS itself takes ".." at a root (DOSBox does) and a directory deeper than DOS
+// allows: both are refused here, as on the host, before DOS is asked.
+IOResult ChangeToExpanded(TextView path) {
+    char letter = DriveOfPath(path, static_cast<char>('A' + CurrentDriveIndex()));
+    Text255 current = CurrentDirectory(static_cast<uint8_t>(letter - 'A' + 1));
+    ExpandedPath expanded = ExpandDosPath(path, letter, current.View().Slice(kRootLength));
+    TextView directory = expanded.text.View();
+    if (directory.Length() > kRootLength && directory[directory.Length() - 1] == '\\')
+        directory = directory.Slice(0, static_cast<uint8_t>(directory.Length() - 1));
+    if (expanded.climbedAboveRoot || expanded.overflowed || directory.Length() > kLongestDosDirectory)
+        return RecordIOResult(kPathNotFound);
+    dos::Registers registers;
+    registers.ax = 0x3b00;
+    return dos::CallDosWithName(registers, directory);
 }
 
 }  // namespace
 
 IOResult ChangeDirectory(TextView path) {
-    if (ClimbsAboveRoot(path)) return {kPathNotFound};
-    return ChangeDirectoryByDos(path);
+    if (path.IsEmpty()) return {kNoError};
+    if (path.Length() > kLongestDosName) return RecordIOResult(kPathNotFound);
+    if (path.Length() >= 2 && path[1] == ':') {
+        if (!SelectDrive(path[0])) return RecordIOResult(kInvalidDrive);
+        if (path.Length() == 2) return {kNoError};
+    }
+    return ChangeToExpanded(path);
 }
 
 }  // namespace platform

@@ -63,6 +63,8 @@ bool GatherEntries(const WorkBlock& work, bool atRoot, uint16_t& count) {
     for (bool found = true; found; found = FindNextDosEntry()) {
         if (atRoot && IsDotEntry(area.entry)) continue;
         if (count == work.capacity) return false;
+        // A directory entry holds no size on DOS; DOSBox gives the host folder's.
+        if ((area.entry.attributes & kDirectory) != 0) area.entry.size = 0;
         CopyToFar(base + count * kEntrySize, &area.entry, kEntrySize);
         ++count;
     }
