@@ -8,10 +8,11 @@
 # but CR and LF, a Ctrl+Z ending the text), a message file with a partial last record,
 # a missing input, the same file in and out, too few arguments.
 # SETUPGO.EXE at the root of D: must end with "Runtime error 3" on standard output and
-# code 3, starting nothing; started in C:\SETUP it starts C:\INSTALL.EXE (TAILPROB.EXE)
-# with "/s", which finds SETUPGO.EXE holding one block of its image, its 1,024-byte
-# stack and its PSP, and DOS's largest free block smaller by that block and its
-# environment's (with their two control blocks) than when DOSBox's shell starts it.
+# code 3, starting nothing; started in C:\SETUP (where smoke.sh checks the tail "/s")
+# it starts C:\INSTALL.EXE (MEMPROBE.EXE), which finds SETUPGO.EXE holding one block of
+# its image, its 1,024-byte stack and its PSP, DOS's largest free block smaller by that
+# block and its environment's (with their two control blocks) than when DOSBox's shell
+# starts it, and at least 128 bytes of that stack unused.
 # Usage: tests/dos/tools.sh [dist folder [host build folder]]
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -74,16 +75,16 @@ done <<<"$cases"
 # The exit codes told apart in DOSBox, whose shell only compares them.
 levels='1 3 100 101'
 
-# DOSBox: the same cases, then SETUPGO.EXE at D:\ and in C:\SETUP, and TAILPROB.EXE
+# DOSBox: the same cases, then SETUPGO.EXE at D:\ and in C:\SETUP, and MEMPROBE.EXE
 # started by DOSBox's shell for the free memory without SETUPGO.EXE.
 mkdir -p "$work/c" "$work/d" "$work/c/SETUP" "$work/c/PROBE"
 cp -r "$fixture" "$work/c/CAT"
 cp "$dist/CATMAKE.EXE" "$dist/CATDUMP.EXE" "$work/c/CAT/"
 cp "$dist/SETUPGO.EXE" "$work/c/SETUP/"
-cp "$dist/SETUPGO.EXE" "$dist/TAILPROB.EXE" "$work/d/"
-mv "$work/d/TAILPROB.EXE" "$work/d/INSTALL.EXE"
-cp "$dist/TAILPROB.EXE" "$work/c/INSTALL.EXE"
-cp "$dist/TAILPROB.EXE" "$work/c/PROBE/"
+cp "$dist/SETUPGO.EXE" "$work/d/"
+cp "$dist/MEMPROBE.EXE" "$work/d/INSTALL.EXE"
+cp "$dist/MEMPROBE.EXE" "$work/c/INSTALL.EXE"
+cp "$dist/MEMPROBE.EXE" "$work/c/PROBE/"
 {
   printf '[sdl]\noutput=surface\n[dosbox]\nmemsize=16\n[cpu]\ncore=normal\ncycles=fixed 500000\n'
   printf '[mixer]\nnosound=true\n[speaker]\npcspeaker=false\n[autoexec]\n'
@@ -100,7 +101,7 @@ cp "$dist/TAILPROB.EXE" "$work/c/PROBE/"
   done <<<"$cases"
   printf 'd:\nSETUPGO.EXE > ROOT.TXT\n'
   printf 'IF ERRORLEVEL 3 ECHO yes>GE3.TXT\nIF ERRORLEVEL 4 ECHO yes>GE4.TXT\n'
-  printf 'c:\ncd \\PROBE\nTAILPROB.EXE\ncd \\SETUP\nC:\\PROBE\\TAILPROB.EXE PAINT\nSETUPGO.EXE\n'
+  printf 'c:\ncd \\PROBE\nMEMPROBE.EXE\ncd \\SETUP\nC:\\PROBE\\MEMPROBE.EXE PAINT\nSETUPGO.EXE\n'
   printf 'IF ERRORLEVEL 1 ECHO yes>C:\\SETUPERR.TXT\ncd \\\nECHO yes>DONE.TXT\nexit\n'
 } >"$work/dosbox.conf"
 # A hang inside DOSBox ignores SIGTERM.
@@ -133,15 +134,14 @@ echo "DOS tools: CATMAKE.EXE and CATDUMP.EXE left the host tools' files, lines a
 [ "$(cat "$work/d/ROOT.TXT" 2>/dev/null)" = "$(printf 'Runtime error 3\r')" ] ||
   fail "SETUPGO.EXE at D:\\ wrote \"$(cat "$work/d/ROOT.TXT" 2>/dev/null)\", not Runtime error 3"
 said_yes "$work/d/GE3.TXT" && ! said_yes "$work/d/GE4.TXT" || fail "SETUPGO.EXE at D:\\ did not end with code 3"
-[ ! -e "$work/d/TAIL.TXT" ] || fail "SETUPGO.EXE at D:\\ started D:\\INSTALL.EXE"
+[ ! -e "$work/d/MEMORY.DAT" ] || fail "SETUPGO.EXE at D:\\ started D:\\INSTALL.EXE"
 echo "DOS tools: SETUPGO.EXE at a drive's root ended with Runtime error 3 on standard output and code 3"
 
-[ "$(od -An -tx1 "$work/c/TAIL.TXT" 2>/dev/null | tr -d ' \n')" = 022f730d ] ||
-  fail "SETUPGO.EXE did not start C:\\INSTALL.EXE with the tail /s"
 ! said_yes "$work/c/SETUPERR.TXT" || fail "SETUPGO.EXE in C:\\SETUP ended with a code other than 0"
 words() { od -An -tu2 -w6 "$1" 2>/dev/null; }
-read -r alone _ _ < <(words "$work/c/PROBE/MEMORY.DAT") || fail "TAILPROB.EXE wrote no MEMORY.DAT"
-read -r free block environment < <(words "$work/c/MEMORY.DAT") || fail "INSTALL.EXE wrote no MEMORY.DAT"
+read -r alone _ _ < <(words "$work/c/PROBE/MEMORY.DAT") || fail "MEMPROBE.EXE wrote no MEMORY.DAT"
+read -r free block environment < <(words "$work/c/MEMORY.DAT") ||
+  fail "SETUPGO.EXE in C:\\SETUP did not start C:\\INSTALL.EXE"
 symbol() { sed -n "s/^ *0x\([0-9a-f]*\) *$1 = .*/\1/p" "$maps/SETUPGO.map"; }
 code_size=$((16#$(symbol __code_size))) segment_end=$((16#$(symbol __segment_end)))
 stack=$((16#$(symbol __stack_size)))
@@ -164,4 +164,4 @@ PY
 )
 [ "$used" != all ] && [ "$used" -le 896 ] ||
   fail "SETUPGO.EXE used $used of its 1,024 stack bytes, leaving less than 128 (or the paint missed it)"
-echo "DOS tools: SETUPGO.EXE started C:\\INSTALL.EXE /s from C:\\SETUP holding $((block * 16)) bytes (PSP, image, 1,024-byte stack) and its environment's $((environment * 16)), $used stack bytes used"
+echo "DOS tools: SETUPGO.EXE started C:\\INSTALL.EXE from C:\\SETUP holding $((block * 16)) bytes (PSP, image, 1,024-byte stack) and its environment's $((environment * 16)), $used stack bytes used"
