@@ -4,9 +4,13 @@ set(TREL_TESTS OFF CACHE BOOL "Build the tests" FORCE)
 set(TREL_SANITIZE OFF CACHE BOOL "" FORCE)
 set(TREL_FUZZ OFF CACHE BOOL "" FORCE)
 
+# -mregparm=3 passes arguments in registers: assembly that calls a function of ours
+# (only the entry's call of main) sets them both ways, and assembly called from C
+# is inline, through operands.
 add_compile_options(-m16 -march=i386 -ffreestanding -fno-pic -fno-stack-protector
                     -fno-exceptions -fno-rtti -fno-threadsafe-statics -fno-use-cxa-atexit
-                    -fno-asynchronous-unwind-tables -mpreferred-stack-boundary=2
+                    -fno-asynchronous-unwind-tables -mpreferred-stack-boundary=2 -mregparm=3
+                    -fomit-frame-pointer
                     -ffunction-sections -fdata-sections)
 set(trel_dos_linker_script ${CMAKE_SOURCE_DIR}/platform/dos/programs/small_model.ld)
 add_link_options(-m16 -nostdlib -static -no-pie -Wl,--gc-sections -Wl,--build-id=none

@@ -57,7 +57,9 @@ trel_entry:
     popw %si
     addw $4, %si
     jmp 1b
-2:  pushl $0
+2:  xorl %eax, %eax
+    xorl %edx, %edx
+    pushl $0
     pushl $0
     calll main
     movb $0x4c, %ah

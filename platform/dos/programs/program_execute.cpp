@@ -3,8 +3,8 @@
 // SS:SP in words the code segment holds.
 #include "platform/dos.h"
 #include "platform/dos/files/dos_names.h"
-#include "platform/dos/programs/console_hooks.h"
 #include "platform/dos/files/searches.h"
+#include "platform/dos/programs/console_hooks.h"
 
 extern "C" uint16_t trelPspSegment;
 
@@ -16,6 +16,9 @@ trel_exec_saved_esp: .long 0
 )");
 
 namespace platform {
+
+void (*dos::searchesToRelease)() = nullptr;
+
 namespace {
 
 constexpr uint8_t kLongestTail = 126;
@@ -82,7 +85,7 @@ void ExecuteProgram(TextView path, TextView tail) {
     uint16_t tailOffset = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(&tailBlock));
     // The FCBs are our own PSP's, as DOS's own shell passes them.
     ExecBlock block{0, tailOffset, data, 0x5c, trelPspSegment, 0x6c, trelPspSegment};
-    dos::ReleaseSearchListings();
+    if (dos::searchesToRelease != nullptr) dos::searchesToRelease();
     const dos::ConsoleHooks* console = dos::startedConsole;
     bool breakWasCaught = console != nullptr && console->releaseBreak();
     StartAndWait(name.characters, block);
