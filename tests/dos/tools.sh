@@ -13,7 +13,8 @@
 # its image, its 1,024-byte stack and its PSP, DOS's largest free block smaller by that
 # block and its environment's (with their two control blocks) than when DOSBox's shell
 # starts it, and at least 128 bytes of that stack unused.
-# Usage: tests/dos/tools.sh [dist folder [host build folder]]
+# Usage: tests/dos/tools.sh [dist folder [host build folder]]; TREL_KEEP=1 keeps the
+# work folder (named by mktemp) for a look after a failure.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 dist=$(cd "${1:-"$here/../../build-dos/dist"}" && pwd)

@@ -15,6 +15,7 @@ int main(int argumentCount, char** arguments);
 // upper halves of ESP and EBP hold what the previous program left; memory above the
 // image holds its bytes. The command line is copied before anything can overwrite it.
 // The block is shrunk to the data segment's end so that programs can be started.
+// main's two arguments are zeros, in EAX and EDX (-mregparm=3) and on the stack alike.
 asm(R"(
     .section .text.entry,"ax",@progbits
     .code16
