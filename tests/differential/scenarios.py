@@ -254,13 +254,11 @@ def compare_case(name, host_folder, dos_folder):
     if dos_screen is None:
         return f"{name}: the DOS run left no SCREEN.DAT"
     difference = compare_screens(name, host_screen, dos_screen)
-    if difference is None and host_code != dos_code:
-        difference = f"{name}: exit codes differ: host {host_code!r}, DOS {dos_code!r}"
-    if difference is None:
-        difference = compare_trees(name, tree(host_folder), tree(dos_folder))
     if difference is not None:
-        difference += "\n" + side_by_side(host_screen, dos_screen)
-    return difference
+        return difference + "\n" + side_by_side(host_screen, dos_screen)
+    if host_code != dos_code:
+        return f"{name}: exit codes differ: host {host_code!r}, DOS {dos_code!r}"
+    return compare_trees(name, tree(host_folder), tree(dos_folder))
 
 
 def side_by_side(host, dos):
