@@ -1,5 +1,5 @@
 // Plays one case folder on the host build, in-process on the memory console: drive C:
-// (and D:) on the case's folders, the keys of KEYS.TXT, an 80x25 screen starting
+// (and D:) on the case's folders, labelled as DOSBox labels them, the keys of KEYS.TXT, an 80x25 screen starting
 // cleared; then writes SCREEN.DAT (cells as code page 437 bytes with their colours, the
 // cursor) and EXIT.TXT into the case folder, as the DOSBox harness does.
 // Usage: differential_host_runner CASE_FOLDER
@@ -62,9 +62,10 @@ bool ProgramWords(const std::string& caseFolder, std::vector<std::string>& words
     return true;
 }
 
+// Labelled as DOSBox labels a mounted folder, so that DIR's volume lines agree.
 void ConfigureDrives(const std::string& caseFolder) {
-    std::string drives = "C=" + caseFolder + "/C";
-    if (std::filesystem::is_directory(caseFolder + "/D")) drives += ";D=" + caseFolder + "/D";
+    std::string drives = "C=" + caseFolder + "/C,label=C_DRIVE";
+    if (std::filesystem::is_directory(caseFolder + "/D")) drives += ";D=" + caseFolder + "/D,label=D_DRIVE";
     ::setenv("TREL_DRIVES", drives.c_str(), 1);
     // C:\ current, as the harness starts the program.
     if (::chdir((caseFolder + "/C").c_str()) != 0) std::perror("chdir");

@@ -50,4 +50,4 @@ if [ "$host_only" = yes ]; then
   exit 0
 fi
 "$harness" "$work/dos" "$dist"
-python3 "$here/scenarios.py" compare "$work/host" "$work/dos"
+python3 "$here/scenarios.py" compare "$here/scenarios.txt" "$work/host" "$work/dos"

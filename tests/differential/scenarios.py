@@ -3,7 +3,7 @@
 builds' results compared screen for screen, with what cannot agree masked in one place.
 
     scenarios.py make TABLE CASES_ROOT MESSAGES_FOLDER   one folder per scenario
-    scenarios.py compare HOST_ROOT DOS_ROOT              fails on the first difference
+    scenarios.py compare TABLE HOST_ROOT DOS_ROOT        fails on a difference not known
     scenarios.py show CASES_ROOT [NAME...]               the screens, for a reader
 
 The table: a line "== NAME" opens a scenario; in it
@@ -15,6 +15,7 @@ The table: a line "== NAME" opens a scenario; in it
     catalogue                     ENGLISH.MSG and a TRELCMDI.LNG naming it, on C:\\
     type TEXT                     the keys of TEXT, then Enter (CR LF)
     press "KEYS"                  keys without Enter, with Python escapes
+    known REASON                  the builds differ by a fault reported: shown, not failed
 TIME is YYYY-MM-DD/HH:MM (UTC, even seconds are DOS's grain: always :00).
 A "#" opens a comment line.
 """
@@ -40,6 +41,7 @@ class Scenario:
         self.name = name
         self.entries = []  # (kind, path, time, bytes)
         self.keys = b""
+        self.known = None  # the reported fault that makes the builds differ
 
 
 def unquote(text):
@@ -62,7 +64,7 @@ def fill_bytes(size):
     return (pattern * (size // len(pattern) + 1))[:size]
 
 
-def parse_table(path, messages_folder):
+def parse_table(path, messages_folder=None):
     scenarios = []
     for number, raw in enumerate(open(path, encoding="latin-1"), 1):
         line = raw.rstrip("\r\n")
@@ -80,8 +82,10 @@ def parse_table(path, messages_folder):
             scenario.keys += rest.encode("latin-1") + b"\r\n"
         elif word == "press":
             scenario.keys += unescape(unquote(rest.strip()))
+        elif word == "known":
+            scenario.known = rest.strip()
         elif word == "catalogue" and not rest:
-            english = read_bytes(os.path.join(messages_folder, "english.msg"))
+            english = read_bytes(messages_folder and os.path.join(messages_folder, "english.msg"))
             scenario.entries.append(("file", "C\\ENGLISH.MSG", fixture_time("1999-01-01/00:00", number), english))
             scenario.entries.append(("file", "C\\TRELCMDI.LNG", fixture_time("1999-01-01/00:00", number),
                                      b"ENGLISH.MSG\r\n"))
@@ -95,9 +99,11 @@ def parse_table(path, messages_folder):
             elif how == "fill":
                 content = fill_bytes(int(what))
             elif how == "msg":
-                content = read_bytes(os.path.join(messages_folder, what))
+                content = read_bytes(messages_folder and os.path.join(messages_folder, what))
             else:
                 raise SystemExit(f"line {number}: unknown content {how!r}")
+            if messages_folder is None:
+                content = b""
             scenario.entries.append(("file", place, fixture_time(when, number), content))
         else:
             raise SystemExit(f"line {number}: unknown word {word!r}")
@@ -108,6 +114,8 @@ def parse_table(path, messages_folder):
 
 
 def read_bytes(path):
+    if path is None:  # the table read for its names alone
+        return b""
     with open(path, "rb") as source:
         return source.read()
 
@@ -184,28 +192,49 @@ def tree(folder):
 # ---------------------------------------------------------------- the masks, in one place
 
 DIR_ENTRY_DATE = re.compile(r"\d\d/\d\d/(\d{4}) \d\d:\d\d[ap]")
+DIR_TOTAL = re.compile(r" +\S+ \S.* ([\d.]+) bytes$")
+DIRECTORY_MARK_COLUMN = 13
+DOSBOX_DIRECTORY_SIZE = 4096
 
 
-def masked_cells(host_row, dos_row):
-    """Columns (0-based) of one row that cannot agree between the builds, each for its
-    reason; both rows are given as text."""
+def masked_cells(host_rows, dos_rows):
+    """The cells ((column, row), 0-based) of the two screens, given as row texts, that
+    cannot agree between the builds, each for its reason."""
     masked = set()
-    # DOSBox fakes the free space of a mounted folder (a fixed figure): the figure of
-    # DIR's second closing line, right-aligned in 31 columns before " bytes free".
-    for row in (host_row, dos_row):
-        if row.rstrip().endswith(" bytes free"):
-            masked.update(range(31))
-    # DOSBox returns no volume label for a mounted folder and the host may name one:
-    # DIR's volume line, from its first column to the end.
-    if host_row.startswith(" Volume") or dos_row.startswith(" Volume"):
-        masked.update(range(COLUMNS))
-    # A file or directory made during the run carries the time of the run, which differs
-    # between the two runs: DIR's date and time columns (26 to 42) of such an entry.
-    for row in (host_row, dos_row):
-        date = DIR_ENTRY_DATE.match(row, 25)
-        if date and int(date.group(1)) >= FIXTURE_YEARS_BEFORE:
-            masked.update(range(25, 42))
+    for row, (host_row, dos_row) in enumerate(zip(host_rows, dos_rows)):
+        columns = set()
+        # DOSBox fakes the free space of a mounted folder (a fixed figure): the figure of
+        # DIR's second closing line, right-aligned in 31 columns before " bytes free".
+        if host_row.rstrip().endswith(" bytes free") or dos_row.rstrip().endswith(" bytes free"):
+            columns.update(range(31))
+        # A file or directory made during the run carries the time of the run, which
+        # differs between the two runs: DIR's date and time columns (26 to 42) of its row.
+        for text in (host_row, dos_row):
+            date = DIR_ENTRY_DATE.match(text, 25)
+            if date and int(date.group(1)) >= FIXTURE_YEARS_BEFORE:
+                columns.update(range(25, 42))
+        # DOSBox gives a mounted folder's directories the host's size (4096), DOS 0: DIR's
+        # total, when it differs by exactly that for each directory listed above it.
+        if directory_sizes_explain_total(host_rows, dos_rows, row):
+            columns.update(range(COLUMNS))
+        masked.update((column, row) for column in columns)
     return masked
+
+
+def directory_sizes_explain_total(host_rows, dos_rows, row):
+    host_total, dos_total = DIR_TOTAL.fullmatch(host_rows[row].rstrip()), DIR_TOTAL.fullmatch(dos_rows[row].rstrip())
+    if not host_total or not dos_total or host_rows[row][:11] != dos_rows[row][:11]:
+        return False
+    directories, header_shown = 0, False
+    for above in range(row - 1, -1, -1):
+        if host_rows[above].startswith(" Directory of"):
+            header_shown = True
+            break
+        directories += host_rows[above][DIRECTORY_MARK_COLUMN:].startswith("<DIR>")
+    figure = lambda match: int(match.group(1).replace(".", ""))
+    extra, remainder = divmod(figure(dos_total) - figure(host_total), DOSBOX_DIRECTORY_SIZE)
+    # A listing taller than the screen may hold more directories than it shows.
+    return remainder == 0 and (extra == directories or (not header_shown and extra >= directories))
 
 
 # ---------------------------------------------------------------- comparing
@@ -216,11 +245,13 @@ def describe_cell(screen, column, row):
 
 
 def compare_screens(name, host, dos):
+    host_rows = [host.row_text(row) for row in range(ROWS)]
+    dos_rows = [dos.row_text(row) for row in range(ROWS)]
+    masked = masked_cells(host_rows, dos_rows)
     for row in range(ROWS):
-        host_text, dos_text = host.row_text(row), dos.row_text(row)
-        masked = masked_cells(host_text, dos_text)
+        host_text, dos_text = host_rows[row], dos_rows[row]
         for column in range(COLUMNS):
-            if column in masked or host.cell(column, row) == dos.cell(column, row):
+            if (column, row) in masked or host.cell(column, row) == dos.cell(column, row):
                 continue
             return (f"{name}: screens differ at column {column + 1}, row {row + 1}:"
                     f" host {describe_cell(host, column, row)}, DOS {describe_cell(dos, column, row)}\n"
@@ -270,16 +301,24 @@ def side_by_side(host, dos):
     return "\n".join(lines)
 
 
-def compare(host_root, dos_root):
+def compare(table, host_root, dos_root):
     failures = []
-    names = sorted(os.listdir(host_root))
-    for name in names:
-        difference = compare_case(name, os.path.join(host_root, name), os.path.join(dos_root, name))
-        if difference:
+    scenarios = parse_table(table)
+    for scenario in scenarios:
+        difference = compare_case(scenario.name, os.path.join(host_root, scenario.name),
+                                  os.path.join(dos_root, scenario.name))
+        if scenario.known and difference:
+            print(f"{scenario.name}: differs as known ({scenario.known}):\n  {difference.splitlines()[0]}")
+        elif scenario.known:
+            print(f"{scenario.name}: agrees now; its known fault ({scenario.known}) is mended:"
+                  " drop the known line")
+        elif difference:
             failures.append(difference)
     for failure in failures:
         print(failure, file=sys.stderr)
-    print(f"differential scenarios: {len(names) - len(failures)} of {len(names)} agree")
+    known = sum(1 for scenario in scenarios if scenario.known)
+    print(f"differential scenarios: {len(scenarios) - len(failures) - known} of {len(scenarios)} agree,"
+          f" {known} known to differ, {len(failures)} differ")
     return 1 if failures else 0
 
 
@@ -300,7 +339,7 @@ def main(arguments):
     if len(arguments) == 4 and arguments[0] == "make":
         make(*arguments[1:])
         return 0
-    if len(arguments) == 3 and arguments[0] == "compare":
+    if len(arguments) == 4 and arguments[0] == "compare":
         return compare(*arguments[1:])
     if len(arguments) >= 2 and arguments[0] == "show":
         show(arguments[1], arguments[2:])
