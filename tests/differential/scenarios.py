@@ -11,6 +11,7 @@ The table: a line "== NAME" opens a scenario; in it
                                   Python escapes (\\r, \\n, \\x1a)
     file PATH TIME fill SIZE      a file of SIZE bytes of a repeating pattern
     file PATH TIME msg NAME       a copy of the built message file NAME (english.msg)
+    file PATH TIME records COUNT  a message file of COUNT records of 255 characters
     dir PATH TIME                 a directory (its time set after its contents)
     catalogue                     ENGLISH.MSG and a TRELCMDI.LNG naming it, on C:\\
     type TEXT                     the keys of TEXT, then Enter (CR LF)
@@ -64,6 +65,11 @@ def fill_bytes(size):
     return (pattern * (size // len(pattern) + 1))[:size]
 
 
+def full_records(count):
+    """A message file of `count` records of 255 characters each."""
+    return (bytes([255]) + b"M" * 255) * count
+
+
 def parse_table(path, messages_folder=None):
     scenarios = []
     for number, raw in enumerate(open(path, encoding="latin-1"), 1):
@@ -98,6 +104,8 @@ def parse_table(path, messages_folder=None):
                 content = unescape(unquote(what.strip()))
             elif how == "fill":
                 content = fill_bytes(int(what))
+            elif how == "records":
+                content = full_records(int(what))
             elif how == "msg":
                 content = read_bytes(messages_folder and os.path.join(messages_folder, what))
             else:
