@@ -1,7 +1,13 @@
 #!/usr/bin/env bash
 # Builds the DOS programs with the machine's g++ and binutils (configured with
-# TREL_PLATFORM=dos in build-dos/) and puts them into build-dos/dist/.
+# TREL_PLATFORM=dos in build-dos/) and puts them into build-dos/dist/, with the message
+# files the host build's catmake makes in build/ (configured as test.sh does when
+# missing).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build-dos -DTREL_PLATFORM=dos -DCMAKE_BUILD_TYPE=MinSizeRel >/dev/null
-cmake --build build-dos -j "${TREL_JOBS:-3}"
+jobs=${TREL_JOBS:-3}
+[ -f build/CMakeCache.txt ] || cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$jobs" --target messages
+cmake -S . -B build-dos -DTREL_PLATFORM=dos -DCMAKE_BUILD_TYPE=MinSizeRel \
+  -DTREL_HOST_MESSAGES="$PWD/build" >/dev/null
+cmake --build build-dos -j "$jobs"

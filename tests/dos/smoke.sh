@@ -6,12 +6,27 @@
 # the console against video memory (code 0), and BREAK.EXE, which raises INT 1Bh and then
 # INT 23h and must end with 255 each time, the second run finding the vectors given back.
 # FILES.EXE checks the heap and the file services in C:\FILES and leaves COPY.DAT.
+# TRELCMDI.EXE runs in C:\KEYS with keys from files: one with no EXIT, whose end must
+# end it with 0 (MKDIR, COPY CON with Ctrl+Z, lone LF, CR LF and lone CR lines, PAUSE
+# taking its key and the one typed ahead, as KeyWaiting sees it), one
+# starting a second TRELCMDI.EXE that takes its keys up to its EXIT from the same file
+# and leaves the rest to the first, and `< NUL`, which must end it at once with 0.
+# CATMAKE.EXE and CATDUMP.EXE in C:\CAT must write what the host build's catmake and
+# catdump write, files and standard output alike.
 # DOSBox's shell makes a redirected file even when the IF is false: the words count.
-# Usage: tests/dos/smoke.sh [dist folder]
+# Usage: tests/dos/smoke.sh [dist folder [host build folder]]
 set -euo pipefail
-dist=${1:-"$(dirname "$0")/../../build-dos/dist"}
+here=$(dirname "$0")
+dist=${1:-"$here/../../build-dos/dist"}
+host=$(cd "${2:-"$here/../../build"}" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+mkdir -p "$work/c/KEYS" "$work/c/CAT" "$work/host"
+cp "$dist/TRELCMDI.EXE" "$dist/ENGLISH.MSG" "$dist/TRELCMDI.LNG" "$work/c/KEYS/"
+printf 'MKDIR NEWDIR\r\nCOPY CON NEWDIR\\NOTE.TXT\r\nab\032cd\nef\r\ngh\rij\r\n\032\r\nPAUSE\r\nxzMKDIR PAUSED\r\n' >"$work/c/KEYS/KEYS.TXT"
+printf 'TRELCMDI.EXE\r\nMKDIR CHILD\nEXIT\r\nMKDIR PARENT\r' >"$work/c/KEYS/NESTED.TXT"
+cp "$dist/CATDUMP.EXE" "$dist/CATMAKE.EXE" "$dist/ENGLISH.MSG" "$work/c/CAT/"
+cp "$here/../../messages/english.lng" "$work/c/CAT/SOURCE.LNG"
 mkdir -p "$work/c/SETUP" "$work/c/FILES"
 cp "$dist/SMOKE.EXE" "$work/c/"
 cp "$dist/TAILPROB.EXE" "$work/c/INSTALL.EXE"
@@ -50,6 +65,19 @@ BREAK.EXE
 IF ERRORLEVEL 255 ECHO yes>BREAK1B.TXT
 BREAK.EXE 23
 IF ERRORLEVEL 255 ECHO yes>BREAK23.TXT
+cd \\KEYS
+TRELCMDI.EXE < KEYS.TXT
+IF ERRORLEVEL 1 ECHO yes>KEYSERR.TXT
+TRELCMDI.EXE < NESTED.TXT
+IF ERRORLEVEL 1 ECHO yes>NESTERR.TXT
+TRELCMDI.EXE < NUL
+IF ERRORLEVEL 1 ECHO yes>NULERR.TXT
+ECHO yes>NULDONE.TXT
+cd \\CAT
+CATMAKE.EXE SOURCE MADE > MAKE.TXT
+CATDUMP.EXE ENGLISH.MSG DUMP > DUMP.TXT
+CATDUMP.EXE > USAGE.TXT
+cd \\
 ECHO yes>DONE.TXT
 exit
 CONF
@@ -76,3 +104,28 @@ said_yes FGE42.TXT && ! said_yes FGE43.TXT || fail "FILES.EXE failed a heap or f
 expected=$(printf 'ABCDEFGHIJKLMNOPQRSTUVWXYZ012345%.0s' {1..125})
 [ "$(cat "$work/c/FILES/COPY.DAT" 2>/dev/null)" = "$expected" ] || fail "FILES.EXE's COPY.DAT differs from the bytes written"
 echo "DOS smoke: FILES.EXE passed its heap and file checks and copied 4000 bytes"
+
+keys=$work/c/KEYS
+! said_yes KEYS/KEYSERR.TXT || fail "TRELCMDI.EXE < KEYS.TXT ended with a code other than 0"
+[ -d "$keys/NEWDIR" ] || fail "TRELCMDI.EXE < KEYS.TXT did not make NEWDIR"
+[ -d "$keys/PAUSED" ] || fail "PAUSE from KEYS.TXT did not take the key typed ahead with its own (KeyWaiting)"
+note=$(od -An -tx1 "$keys/NEWDIR/NOTE.TXT" 2>/dev/null | tr -d ' \n')
+[ "$note" = 61621a63640d0a65660d0a67680d0a696a0d0a ] ||
+  fail "COPY CON from KEYS.TXT wrote ${note:-nothing}, not ab^Zcd, ef, gh, ij in CR LF lines"
+[ -d "$keys/CHILD" ] && [ -d "$keys/PARENT" ] && ! said_yes KEYS/NESTERR.TXT ||
+  fail "TRELCMDI.EXE < NESTED.TXT: the second interpreter's keys or the rest left to the first went astray"
+said_yes KEYS/NULDONE.TXT && ! said_yes KEYS/NULERR.TXT || fail "TRELCMDI.EXE < NUL did not end at once with 0"
+echo "DOS smoke: TRELCMDI.EXE took its keys from files and NUL, a child the rest of its parent's, and ended with 0 at their end"
+cat=$work/c/CAT
+cp "$host/english.msg" "$work/host/ENGLISH.MSG"
+(cd "$work/host" && TREL_DRIVES="C=$work/host" "$host/catdump" ENGLISH.MSG DUMP >DUMP.TXT &&
+  TREL_DRIVES="C=$work/host" "$host/catdump" >USAGE.TXT)
+cmp -s "$cat/MADE.MSG" "$host/english.msg" || fail "CATMAKE.EXE made another MADE.MSG from english.lng than the host's catmake"
+cmp -s "$cat/DUMP.LNG" "$work/host/DUMP.LNG" || fail "CATDUMP.EXE dumped ENGLISH.MSG otherwise than the host's catdump"
+for output in DUMP USAGE; do
+  sed 's/$/\r/' "$work/host/$output.TXT" | cmp -s - "$cat/$output.TXT" ||
+    fail "CATDUMP.EXE's lines in $output.TXT are not the host's with CR LF"
+done
+done_line=$(printf 'Done.\r')
+grep -qx "$done_line" "$cat/MAKE.TXT" || fail "CATMAKE.EXE did not say Done. on standard output"
+echo "DOS smoke: CATMAKE.EXE and CATDUMP.EXE wrote the host tools' files and lines"

@@ -1,8 +1,12 @@
-// Keys through the BIOS (INT 16h). A read blocked in the BIOS would see a break only
-// when a key arrives, so the wait polls the break flag and the key buffer in turn.
+// Keys through the BIOS (INT 16h), or from DOS standard input redirected from a file
+// (its end, or the NUL device, ends the program as EXIT does, with code 0). A read
+// blocked in the BIOS would see a break only when a key arrives, so the wait polls the
+// break flag and the key buffer in turn.
 #include "platform/console.h"
+#include "platform/dos.h"
 #include "platform/dos/console/bios_keys.h"
 #include "platform/dos/console/break_vectors.h"
+#include "platform/dos/console/redirected_keys.h"
 
 namespace platform {
 namespace {
@@ -10,9 +14,7 @@ namespace {
 // The scan code of an extended key whose 0 was given; 0 when none is pending.
 uint8_t pendingScanCode = 0;
 
-}  // namespace
-
-uint8_t GetKey() {
+uint8_t GetBiosKey() {
     if (pendingScanCode != 0) {
         uint8_t scanCode = pendingScanCode;
         pendingScanCode = 0;
@@ -30,8 +32,31 @@ uint8_t GetKey() {
     return kKeyExtended;
 }
 
+uint8_t GetFileKey() {
+    dos::ActOnBreak();
+    uint8_t key = 0;
+    if (!dos::ReadFileKey(key)) ExitProgram(0);
+    return key;
+}
+
+}  // namespace
+
+uint8_t GetKey() {
+    switch (dos::StandardInputKeySource()) {
+        case dos::KeySource::kFile: return GetFileKey();
+        case dos::KeySource::kEmpty: ExitProgram(0);
+        case dos::KeySource::kBios: break;
+    }
+    return GetBiosKey();
+}
+
 bool KeyWaiting() {
     dos::ActOnBreak();
+    switch (dos::StandardInputKeySource()) {
+        case dos::KeySource::kFile: return dos::FileKeyWaiting();
+        case dos::KeySource::kEmpty: return false;
+        case dos::KeySource::kBios: break;
+    }
     return pendingScanCode != 0 || dos::BiosKeyWaiting();
 }
 

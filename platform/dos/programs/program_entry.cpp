@@ -5,13 +5,16 @@
 extern "C" {
 // The PSP segment, kept for the command tail, memory and programs started later.
 uint16_t trelPspSegment;
+// PSP:80h to FFh as at entry (the length, the tail, its CR): the PSP keeps it in the
+// default DTA, which DOS may overwrite later.
+uint8_t trelCommandLine[128];
 int main(int argumentCount, char** arguments);
 }
 
 // At entry DS = ES = PSP and SS:SP come from the header (SS is the data segment). The
 // upper halves of ESP and EBP hold what the previous program left; memory above the
-// image holds its bytes. The block is shrunk to the data segment's end so that
-// programs can be started.
+// image holds its bytes. The command line is copied before anything can overwrite it.
+// The block is shrunk to the data segment's end so that programs can be started.
 asm(R"(
     .section .text.entry,"ax",@progbits
     .code16
@@ -29,6 +32,13 @@ trel_entry:
     subw %di, %cx
     xorb %al, %al
     rep stosb
+    movw $trelCommandLine, %di
+    movw $0x80, %si
+    movw $128, %cx
+    pushw %ds
+    movw %dx, %ds
+    rep movsb
+    popw %ds
     movw %dx, trelPspSegment
     movw %dx, %es
     movw %ds, %bx

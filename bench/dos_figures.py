@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""Figures of the DOS build: the size of each program and its segments, and the
+interpreter's worst stack case measured in DOSBox on a painted stack.
+
+    bench/dos_figures.py
+
+Builds the DOS programs first (scripts/build-dos.sh). The worst case is 16 batch files
+each starting the next, the innermost running a COPY: STACKMAX.EXE is the interpreter
+with its stack painted, and it writes the bytes it ever used when EXIT ends it.
+"""
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+DIST = os.path.join(ROOT, "build-dos", "dist")
+MAPS = os.path.join(ROOT, "build-dos", "maps")
+PROGRAMS = [("TRELCMDI", 40960), ("CATDUMP", 8192), ("CATMAKE", 8192), ("SETUPGO", 3072)]
+NESTING = 16
+
+
+def linker_symbols(name):
+    """The linker script's size symbols from a program's link map."""
+    symbols = {}
+    with open(os.path.join(MAPS, name + ".map")) as handle:
+        for line in handle:
+            match = re.match(r"\s+0x([0-9a-f]+)\s+(__\w+) = ", line)
+            if match:
+                symbols[match.group(2)] = int(match.group(1), 16)
+    return symbols
+
+
+def size_rows():
+    rows = []
+    for name, limit in PROGRAMS:
+        path = os.path.join(DIST, name + ".EXE")
+        if not os.path.exists(path):
+            rows.append((name, None, None, None, None, None, limit))
+            continue
+        symbols = linker_symbols(name)
+        bss = symbols["__bss_end"] - symbols["__bss_start"]
+        rows.append((name, os.path.getsize(path), symbols["__code_size"],
+                     symbols["__data_file_size"], bss, symbols["__stack_size"], limit))
+    return rows
+
+
+def run_in_dosbox(drive, lines, seconds=60):
+    with tempfile.TemporaryDirectory() as work:
+        conf = os.path.join(work, "dosbox.conf")
+        with open(conf, "w") as handle:
+            handle.write("[sdl]\noutput=surface\n[dosbox]\nmemsize=16\n[cpu]\ncore=normal\n"
+                         "cycles=fixed 500000\n[mixer]\nnosound=true\n[speaker]\npcspeaker=false\n"
+                         f"[autoexec]\nmount c \"{drive}\"\nc:\n" + "\n".join(lines) + "\nexit\n")
+        env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
+        subprocess.run(["timeout", "-s", "KILL", str(seconds), "dosbox", "-conf", conf,
+                        "-noconsole", "-exit"], env=env, stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, check=False)
+
+
+def worst_stack_case():
+    """(stack size, bytes used) of the interpreter with 16 nested batch files."""
+    with tempfile.TemporaryDirectory() as drive:
+        shutil.copy(os.path.join(DIST, "STACKMAX.EXE"), drive)
+        shutil.copy(os.path.join(DIST, "ENGLISH.MSG"), drive)
+        with open(os.path.join(drive, "TRELCMDI.LNG"), "wb") as handle:
+            handle.write(b"ENGLISH.MSG\r\n")
+        with open(os.path.join(drive, "A.TXT"), "wb") as handle:
+            handle.write(b"a" * 10000)
+        for level in range(1, NESTING + 1):
+            inner = f"L{level + 1}" if level < NESTING else "COPY A.TXT B.TXT"
+            with open(os.path.join(drive, f"L{level}.BAT"), "wb") as handle:
+                handle.write(inner.encode() + b"\r\n")
+        with open(os.path.join(drive, "KEYS.TXT"), "wb") as handle:
+            handle.write(b"L1\r\nEXIT\r\n")
+        run_in_dosbox(drive, ["STACKMAX.EXE < KEYS.TXT"])
+        report = os.path.join(drive, "STACK.TXT")
+        if not os.path.exists(os.path.join(drive, "B.TXT")) or not os.path.exists(report):
+            sys.exit("the worst stack case did not run to its end in DOSBox")
+        with open(report) as handle:
+            figures = dict(line.split() for line in handle if line.strip())
+        return int(figures["size"]), int(figures["used"])
+
+
+def main():
+    subprocess.run([os.path.join(ROOT, "scripts", "build-dos.sh")], check=True,
+                   stdout=subprocess.DEVNULL)
+    print("| program | file | code | data | .bss | stack | file limit | met |")
+    print("|---|---:|---:|---:|---:|---:|---:|---|")
+    for name, file_size, code, data, bss, stack, limit in size_rows():
+        if file_size is None:
+            print(f"| {name}.EXE | not built | | | | | {limit:,} | no |")
+            continue
+        met = "yes" if file_size <= limit else "no"
+        print(f"| {name}.EXE | {file_size:,} | {code:,} | {data:,} | {bss:,} | {stack:,} | "
+              f"{limit:,} | {met} |")
+    size, used = worst_stack_case()
+    print()
+    print(f"Worst stack case ({NESTING} nested batch files, COPY innermost): {used:,} of "
+          f"{size:,} bytes used, margin {size - used:,} bytes")
+
+
+if __name__ == "__main__":
+    main()
