@@ -55,9 +55,13 @@ def unescape(text):
 
 def fixture_time(text, line_number):
     try:
-        return calendar.timegm(time.strptime(text, "%Y-%m-%d/%H:%M"))
+        parsed = time.strptime(text, "%Y-%m-%d/%H:%M")
     except ValueError:
         raise SystemExit(f"line {line_number}: bad time {text!r}")
+    # DIR's mask tells fixtures from files made in the run by the year.
+    if not 1980 <= parsed.tm_year < FIXTURE_YEARS_BEFORE:
+        raise SystemExit(f"line {line_number}: a fixture's year lies in 1980 to {FIXTURE_YEARS_BEFORE - 1}")
+    return calendar.timegm(parsed)
 
 
 def fill_bytes(size):
