@@ -129,3 +129,40 @@ done
 done_line=$(printf 'Done.\r')
 grep -qx "$done_line" "$cat/MAKE.TXT" || fail "CATMAKE.EXE did not say Done. on standard output"
 echo "DOS smoke: CATMAKE.EXE and CATDUMP.EXE wrote the host tools' files and lines"
+
+# A second DOSBox for the search and the heap. SEARCH.EXE runs in the root of D:,
+# mounted with a label, beside BIG\ (600 files made here in no order); it checks the
+# listing's order, that it is taken at the start, and the DOS memory searches give back.
+# HEAP.EXE loads message files of 636 and 637 records of 255 characters (ends with 42)
+# and, with DOS's memory taken first, must end with 203.
+mkdir -p "$work/d/BIG"
+cp "$dist/SEARCH.EXE" "$dist/TAILPROB.EXE" "$dist/HEAP.EXE" "$work/d/"
+for records in 636 637; do
+  python3 -c "import sys; sys.stdout.buffer.write((b'\\xff' + b'M' * 255) * $records)" >"$work/d/M$records.MSG"
+done
+for number in $(seq 1 600 | shuf --random-source=<(yes)); do : >"$work/d/BIG/$number.TXT"; done
+sed -e '/^\[autoexec\]/q' "$work/dosbox.conf" >"$work/second.conf"
+cat >>"$work/second.conf" <<CONF
+mount c "$work/c"
+mount d "$work/d" -label SRCHLBL
+d:
+SEARCH.EXE
+IF ERRORLEVEL 42 ECHO yes>C:\\SGE42.TXT
+IF ERRORLEVEL 43 ECHO yes>C:\\SGE43.TXT
+HEAP.EXE
+IF ERRORLEVEL 42 ECHO yes>C:\\HGE42.TXT
+IF ERRORLEVEL 43 ECHO yes>C:\\HGE43.TXT
+HEAP.EXE SHORT
+IF ERRORLEVEL 203 ECHO yes>C:\\HGE203.TXT
+IF ERRORLEVEL 204 ECHO yes>C:\\HGE204.TXT
+ECHO yes>C:\\DONE2.TXT
+exit
+CONF
+SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+  timeout -s KILL 20 dosbox -conf "$work/second.conf" -noconsole -exit >"$work/second.log" 2>&1 || true
+said_yes DONE2.TXT || fail "the second DOSBox did not finish its run"
+said_yes SGE42.TXT && ! said_yes SGE43.TXT || fail "SEARCH.EXE failed a search check (exit code other than 42)"
+echo "DOS smoke: SEARCH.EXE found listings sorted as on the host, taken at the start, and their DOS memory given back"
+said_yes HGE42.TXT && ! said_yes HGE43.TXT || fail "HEAP.EXE failed a heap check (exit code other than 42)"
+said_yes HGE203.TXT && ! said_yes HGE204.TXT || fail "HEAP.EXE with DOS's memory taken did not end with 203"
+echo "DOS smoke: HEAP.EXE loaded 636 records and refused 637, its DOS block grown and shrunk with the heap; short of DOS memory it ended with 203"

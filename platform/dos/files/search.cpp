@@ -1,79 +1,115 @@
-// Directory searches through INT 21h AH=4Eh and 4Fh, each with its own DTA, so that
-// several may be open at once. DOS walks the folder as the search goes: the listing is
-// not taken at the start and comes in the folder's order, not sorted.
+// Directory searches on DOS with the host's guarantees: FindFirstEntry takes the whole
+// listing at once (INT 21h AH=4Eh and 4Fh to the end), sorted as the host sorts, and
+// FindNextEntry hands it out, so entries erased or made while a search runs change
+// nothing in it. Several searches may be open at once, each in a slot of its own; the
+// slots are handed out in turn, and a search given up before its end (nothing is told
+// of it) holds its listing's DOS block only until its slot comes round again or a
+// program is started.
 #include "platform/dos.h"
-#include "platform/dos/files/dos_call.h"
+#include "platform/dos/files/search_listing.h"
+#include "platform/dos/files/searches.h"
 #include "platform/portable/io_results.h"
 
 namespace platform {
 namespace {
 
-// DOS's find record, filled by AH=4Eh and read back by AH=4Fh.
-struct __attribute__((packed)) DiskTransferArea {
-    uint8_t reserved[21];
-    uint8_t attributes;
-    uint16_t time, date;
-    uint32_t size;
-    char name[13];
+struct SearchSlot {
+    uint16_t handle = 0;  // the searchHandle of its search; 0 when free
+    dos::Listing listing;
+    uint16_t next = 0;
 };
 
-// Handed out in turn: a search given up before its end (nothing is told of it) only
-// holds its area until the turn comes round again.
-constexpr uint8_t kSearchAreas = 8;
-DiskTransferArea areas[kSearchAreas];
-uint8_t nextArea = 0;
+constexpr uint8_t kSearchSlots = 8;
+SearchSlot slots[kSearchSlots];
+uint8_t nextSlot = 0;
+uint16_t lastHandle = 0;
 
-void SetTransferArea(DiskTransferArea& area) {
-    dos::Registers registers;
-    registers.ax = 0x1a00;
-    registers.dx = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(&area));
-    dos::CallDos(registers);
+SearchSlot* SlotOf(uint16_t handle) {
+    if (handle == 0) return nullptr;
+    for (SearchSlot& slot : slots)
+        if (slot.handle == handle) return &slot;
+    return nullptr;
 }
 
-void Fill(SearchRecord& record, const DiskTransferArea& area) {
+void FreeSlot(SearchSlot& slot) {
+    dos::ReleaseListing(slot.listing);
+    slot.handle = 0;
+    slot.next = 0;
+}
+
+// The record's own slot when it still holds one, else the next in turn.
+SearchSlot& SlotFor(const SearchRecord& record) {
+    SearchSlot* own = SlotOf(record.searchHandle);
+    if (own != nullptr) return *own;
+    SearchSlot& slot = slots[nextSlot];
+    nextSlot = static_cast<uint8_t>((nextSlot + 1) % kSearchSlots);
+    return slot;
+}
+
+uint16_t NewHandle() {
+    do {
+        ++lastHandle;
+    } while (lastHandle == 0 || SlotOf(lastHandle) != nullptr);
+    return lastHandle;
+}
+
+void Fill(SearchRecord& record, const dos::FoundEntry& entry) {
     record.name.Clear();
-    for (uint8_t index = 0; index < sizeof area.name && area.name[index] != '\0'; ++index)
-        record.name.Append(area.name[index]);
-    record.attributes = area.attributes;
-    record.packedTime = uint32_t{area.date} << 16 | area.time;
-    record.size = static_cast<int32_t>(area.size);
+    for (uint8_t index = 0; index < sizeof entry.name && entry.name[index] != '\0'; ++index)
+        record.name.Append(entry.name[index]);
+    record.attributes = entry.attributes;
+    record.packedTime = uint32_t{entry.date} << 16 | entry.time;
+    record.size = static_cast<int32_t>(entry.size);
 }
 
-// The call's outcome: the record filled, or the search closed with DOS's error.
-void Finish(SearchRecord& record, bool succeeded, uint16_t errorNumber) {
-    SetSearchError(succeeded ? 0 : static_cast<int16_t>(errorNumber));
-    if (!succeeded) {
+// The next entry; the block goes back with the last, so a search left after its last
+// entry holds nothing. Past the end the search closes with error 18.
+void HandOut(SearchRecord& record, SearchSlot& slot) {
+    if (slot.next >= slot.listing.count) {
+        FreeSlot(slot);
         record.searchHandle = 0;
+        SetSearchError(kNoMoreFiles);
         return;
     }
-    Fill(record, areas[record.searchHandle - 1]);
+    Fill(record, dos::ListingEntry(slot.listing, slot.next++));
+    if (slot.next == slot.listing.count) {
+        dos::ReleaseListing(slot.listing);
+        slot.next = 0;
+    }
+    SetSearchError(kNoError);
 }
 
 }  // namespace
 
-void FindFirstEntry(TextView pattern, uint8_t attributeMask, SearchRecord& record) {
-    if (record.searchHandle == 0) {
-        record.searchHandle = static_cast<uint16_t>(nextArea + 1);
-        nextArea = static_cast<uint8_t>((nextArea + 1) % kSearchAreas);
+namespace dos {
+
+void ReleaseSearchListings() {
+    for (SearchSlot& slot : slots) {
+        ReleaseListing(slot.listing);
+        slot.next = 0;
     }
-    SetTransferArea(areas[record.searchHandle - 1]);
-    dos::Registers registers;
-    registers.ax = 0x4e00;
-    registers.cx = attributeMask;
-    bool succeeded = dos::CallDosOnName(registers, pattern);
-    Finish(record, succeeded, registers.ax);
+}
+
+}  // namespace dos
+
+void FindFirstEntry(TextView pattern, uint8_t attributeMask, SearchRecord& record) {
+    SearchSlot& slot = SlotFor(record);
+    FreeSlot(slot);
+    record.searchHandle = 0;
+    uint16_t error = dos::TakeListing(pattern, attributeMask, slot.listing);
+    if (error != 0) return SetSearchError(static_cast<int16_t>(error));
+    slot.handle = NewHandle();
+    record.searchHandle = slot.handle;
+    HandOut(record, slot);
 }
 
 void FindNextEntry(SearchRecord& record) {
-    if (record.searchHandle == 0 || record.searchHandle > kSearchAreas) {
-        SetSearchError(kNoMoreFiles);
-        return;
+    SearchSlot* slot = SlotOf(record.searchHandle);
+    if (slot == nullptr) {
+        record.searchHandle = 0;
+        return SetSearchError(kNoMoreFiles);
     }
-    SetTransferArea(areas[record.searchHandle - 1]);
-    dos::Registers registers;
-    registers.ax = 0x4f00;
-    bool succeeded = dos::CallDos(registers);
-    Finish(record, succeeded, registers.ax);
+    HandOut(record, *slot);
 }
 
 }  // namespace platform

@@ -38,4 +38,14 @@ void CopyFromFar(uint32_t source, void* bytes, uint32_t count) {
     }
 }
 
+void CopyFarToFar(uint32_t target, uint32_t source, uint32_t count) {
+    uint8_t bytes[256];
+    while (count > 0) {
+        uint32_t step = count < sizeof bytes ? count : sizeof bytes;
+        CopyFromFar(source, bytes, step);
+        CopyToFar(target, bytes, step);
+        source += step, target += step, count -= step;
+    }
+}
+
 }  // namespace platform::dos

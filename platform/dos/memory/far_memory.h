@@ -10,5 +10,7 @@ namespace platform::dos {
 void CopyToFar(uint32_t target, const void* bytes, uint32_t count);
 // `count` bytes from the far linear address `source` into the data segment.
 void CopyFromFar(uint32_t source, void* bytes, uint32_t count);
+// `count` bytes between two far linear addresses whose ranges do not overlap.
+void CopyFarToFar(uint32_t target, uint32_t source, uint32_t count);
 
 }  // namespace platform::dos

@@ -1,8 +1,10 @@
-// The capped heap on DOS: one arena of DOS memory (INT 21h AH=48h) outside the data
-// segment, a block costing exactly its size. The free ranges live in a table of the
-// data segment, first fit, neighbours merged on release; copies in and out reach only
-// allocated bytes, through far copies.
+// The capped heap on DOS: one arena outside the data segment, a block costing exactly
+// its size. The arena is one DOS block (INT 21h AH=48h) grown with AH=4Ah as blocks are
+// allocated, up to the capacity, and shrunk as the top blocks are released. The free
+// ranges live in a table of the data segment, first fit, neighbours merged on release;
+// copies in and out reach only allocated bytes, through far copies.
 #include "platform/dos.h"
+#include "platform/dos/memory/dos_blocks.h"
 #include "platform/dos/memory/far_memory.h"
 #include "platform/heap.h"
 
@@ -17,29 +19,46 @@ struct FreeRange {
 constexpr uint8_t kMostFreeRanges = 96;
 FreeRange freeRanges[kMostFreeRanges];
 uint8_t freeRangeCount = 0;
-uint32_t arenaStart = 0;  // linear address of the DOS block
+uint16_t arenaSegment = 0;  // the DOS block, 0 when DOS had none
+uint16_t heldParagraphs = 0;
+uint32_t arenaStart = 0;  // its linear address
 uint32_t arenaCapacity = 0;
 uint32_t freeBytes = 0;
 
-// INT 21h AH=48h for `paragraphs`; on failure `paragraphs` becomes the largest block.
-bool AllocateDosBlock(uint16_t& paragraphs, uint16_t& segment) {
-    uint16_t ax = 0x4800;
-    bool failed = false;
-    asm volatile("int $0x21" : "+a"(ax), "+b"(paragraphs), "=@ccc"(failed) : : "memory");
-    segment = ax;
-    return !failed;
+// The DOS block holds the bytes up to `end`, one paragraph at least so that it keeps
+// its place.
+uint16_t ParagraphsHolding(uint32_t end) {
+    uint16_t paragraphs = dos::ParagraphsFor(end);
+    return paragraphs == 0 ? 1 : paragraphs;
 }
 
-// The arena's capacity: a DOS short of memory gives the largest block it has instead.
-uint32_t TakeDosMemory(uint32_t capacity) {
-    uint16_t paragraphs = static_cast<uint16_t>((capacity + 15) >> 4);
-    uint16_t segment = 0;
-    if (!AllocateDosBlock(paragraphs, segment)) {
-        if (paragraphs == 0 || !AllocateDosBlock(paragraphs, segment)) return 0;
-        capacity = uint32_t{paragraphs} << 4;
+// One paragraph at the bottom of the largest free memory, where it can grow: a small
+// hole lower down (DOS leaves some below the program) would hold it in place.
+uint16_t TakeGrowableBlock() {
+    uint16_t largest = dos::LargestDosBlock();
+    uint16_t segment = largest == 0 ? 0 : dos::TakeDosBlock(largest, dos::Placement::kLowest);
+    if (segment != 0) dos::ResizeDosBlock(segment, 1);
+    return segment;
+}
+
+bool HoldUpTo(uint32_t end) {
+    uint16_t paragraphs = ParagraphsHolding(end);
+    if (paragraphs <= heldParagraphs) return true;
+    if (arenaSegment == 0 || !dos::ResizeDosBlock(arenaSegment, paragraphs)) return false;
+    heldParagraphs = paragraphs;
+    return true;
+}
+
+// What lies above the last allocated byte goes back to DOS.
+void ShrinkToTop() {
+    uint32_t top = arenaCapacity;
+    if (freeRangeCount > 0) {
+        const FreeRange& last = freeRanges[freeRangeCount - 1];
+        if (last.offset + last.size == arenaCapacity) top = last.offset;
     }
-    arenaStart = uint32_t{segment} << 4;
-    return capacity;
+    uint16_t paragraphs = ParagraphsHolding(top);
+    if (arenaSegment == 0 || paragraphs >= heldParagraphs) return;
+    if (dos::ResizeDosBlock(arenaSegment, paragraphs)) heldParagraphs = paragraphs;
 }
 
 void RemoveRange(uint8_t index) {
@@ -89,7 +108,11 @@ uint32_t FarAddress(HeapBlock block, uint32_t offset, uint32_t count) {
 }  // namespace
 
 void StartHeap(uint32_t capacity) {
-    arenaCapacity = capacity == 0 ? 0 : TakeDosMemory(capacity);
+    if (arenaSegment != 0) dos::GiveBackDosBlock(arenaSegment);
+    arenaSegment = capacity == 0 ? 0 : TakeGrowableBlock();
+    heldParagraphs = arenaSegment == 0 ? 0 : 1;
+    arenaStart = dos::LinearAddress(arenaSegment);
+    arenaCapacity = capacity;
     freeRangeCount = 0;
     if (arenaCapacity > 0) freeRanges[freeRangeCount++] = {0, arenaCapacity};
     freeBytes = arenaCapacity;
@@ -100,6 +123,8 @@ HeapBlock AllocateBlock(uint32_t size) {
     uint8_t index = FirstRangeFitting(size);
     if (index == freeRangeCount) FatalIOError(kHeapOverflow);
     uint32_t offset = freeRanges[index].offset;
+    // The limit promised more than DOS gives: out of memory all the same.
+    if (!HoldUpTo(offset + size)) FatalIOError(kHeapOverflow);
     freeRanges[index].offset += size;
     freeRanges[index].size -= size;
     if (freeRanges[index].size == 0) RemoveRange(index);
@@ -126,6 +151,7 @@ void ReleaseBlock(HeapBlock block, uint32_t size) {
     } else {
         InsertRange(after, offset, size);
     }
+    ShrinkToTop();
 }
 
 void CopyIntoBlock(HeapBlock block, uint32_t offset, const void* bytes, uint32_t count) {

@@ -4,6 +4,7 @@
 #include "platform/dos.h"
 #include "platform/dos/console/break_vectors.h"
 #include "platform/dos/files/dos_names.h"
+#include "platform/dos/files/searches.h"
 
 extern "C" uint16_t trelPspSegment;
 
@@ -81,6 +82,7 @@ void ExecuteProgram(TextView path, TextView tail) {
     uint16_t tailOffset = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(&tailBlock));
     // The FCBs are our own PSP's, as DOS's own shell passes them.
     ExecBlock block{0, tailOffset, data, 0x5c, trelPspSegment, 0x6c, trelPspSegment};
+    dos::ReleaseSearchListings();
     bool breakWasCaught = dos::ReleaseBreak();
     StartAndWait(name.characters, block);
     if (breakWasCaught) dos::CatchBreak();

@@ -1,0 +1,32 @@
+#include "platform/dos/files/found_entry.h"
+
+#include "platform/dos.h"
+
+namespace platform::dos {
+namespace {
+
+// The label, ".", "..", then every other entry.
+uint8_t Rank(const FoundEntry& entry) {
+    if ((entry.attributes & kVolumeLabel) != 0) return 0;
+    if (IsDotEntry(entry)) return entry.name[1] == '\0' ? 1 : 2;
+    return 3;
+}
+
+}  // namespace
+
+bool IsDotEntry(const FoundEntry& entry) {
+    return entry.name[0] == '.' && (entry.name[1] == '\0' || (entry.name[1] == '.' && entry.name[2] == '\0'));
+}
+
+bool Precedes(const FoundEntry& left, const FoundEntry& right) {
+    uint8_t leftRank = Rank(left), rightRank = Rank(right);
+    if (leftRank != rightRank) return leftRank < rightRank;
+    for (uint8_t index = 0; index < sizeof left.name; ++index) {
+        auto leftByte = static_cast<uint8_t>(left.name[index]), rightByte = static_cast<uint8_t>(right.name[index]);
+        if (leftByte != rightByte) return leftByte < rightByte;
+        if (leftByte == 0) return false;
+    }
+    return false;
+}
+
+}  // namespace platform::dos

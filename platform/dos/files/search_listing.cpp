@@ -1,0 +1,129 @@
+#include "platform/dos/files/search_listing.h"
+
+#include "platform/dos.h"
+#include "platform/dos/files/dos_call.h"
+#include "platform/dos/files/listing_sort.h"
+#include "platform/dos/memory/dos_blocks.h"
+#include "platform/dos/memory/far_memory.h"
+
+namespace platform::dos {
+namespace {
+
+constexpr uint16_t kNotEnoughMemory = 8;
+constexpr uint32_t kEntrySize = sizeof(FoundEntry);
+// The block a listing is gathered and sorted in, 2,978 entries and room to sort them;
+// from the top of memory, so that the heap below can still grow in place.
+constexpr uint16_t kMostWorkParagraphs = 0x2000;
+
+// DOS's find record. One for all searches: each runs to its end before returning.
+struct __attribute__((packed)) DiskTransferArea {
+    uint8_t reserved[21];
+    FoundEntry entry;
+};
+DiskTransferArea area;
+
+struct WorkBlock {
+    uint16_t segment = 0;
+    uint16_t capacity = 0;  // entries, each with its room in the scratch half
+};
+
+void SetTransferArea() {
+    Registers registers;
+    registers.ax = 0x1a00;
+    registers.dx = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(&area));
+    CallDos(registers);
+}
+
+WorkBlock TakeWorkBlock() {
+    uint16_t largest = LargestDosBlock();
+    uint16_t paragraphs = largest < kMostWorkParagraphs ? largest : kMostWorkParagraphs;
+    WorkBlock work;
+    if (paragraphs == 0) return work;
+    work.segment = TakeDosBlock(paragraphs, Placement::kHighest);
+    if (work.segment != 0) work.capacity = static_cast<uint16_t>((uint32_t{paragraphs} << 4) / (2 * kEntrySize));
+    return work;
+}
+
+bool FindNextDosEntry() {
+    Registers registers;
+    registers.ax = 0x4f00;
+    return CallDos(registers);
+}
+
+// A root has no "." or "..", though DOSBox lists them in a mounted folder's.
+bool SearchesRoot(TextView pattern) {
+    return platform::SplitFileName(platform::ExpandPath(pattern)).directory.Length() == 3;
+}
+
+// The rest of the search, after AH=4Eh filled the first entry; false when the
+// entries outnumber the block.
+bool GatherEntries(const WorkBlock& work, bool atRoot, uint16_t& count) {
+    uint32_t base = LinearAddress(work.segment);
+    count = 0;
+    for (bool found = true; found; found = FindNextDosEntry()) {
+        if (atRoot && IsDotEntry(area.entry)) continue;
+        if (count == work.capacity) return false;
+        // A directory entry holds no size on DOS; DOSBox gives the host folder's.
+        if ((area.entry.attributes & kDirectory) != 0) area.entry.size = 0;
+        CopyToFar(base + count * kEntrySize, &area.entry, kEntrySize);
+        ++count;
+    }
+    return true;
+}
+
+// The sorted entries into a block of their exact size, taken below the work block; when
+// DOS has no room for it, the work block itself shrinks to them.
+uint16_t SettleListing(const WorkBlock& work, uint32_t sorted, uint16_t count) {
+    uint32_t bytes = count * kEntrySize;
+    uint16_t paragraphs = ParagraphsFor(bytes);
+    uint16_t kept = TakeDosBlock(paragraphs, Placement::kHighest);
+    if (kept != 0) {
+        CopyFarToFar(LinearAddress(kept), sorted, bytes);
+        GiveBackDosBlock(work.segment);
+        return kept;
+    }
+    uint32_t base = LinearAddress(work.segment);
+    if (sorted != base) CopyFarToFar(base, sorted, bytes);
+    ResizeDosBlock(work.segment, paragraphs);
+    return work.segment;
+}
+
+}  // namespace
+
+uint16_t TakeListing(TextView pattern, uint8_t attributeMask, Listing& listing) {
+    listing = Listing();
+    SetTransferArea();
+    Registers registers;
+    registers.ax = 0x4e00;
+    registers.cx = attributeMask;
+    if (!CallDosOnName(registers, pattern)) return registers.ax;
+    WorkBlock work = TakeWorkBlock();
+    if (work.segment == 0) return kNotEnoughMemory;
+    uint16_t count = 0;
+    if (!GatherEntries(work, SearchesRoot(pattern), count)) {
+        GiveBackDosBlock(work.segment);
+        return kNotEnoughMemory;
+    }
+    if (count == 0) {
+        GiveBackDosBlock(work.segment);
+        return kFileNotFound;
+    }
+    uint32_t base = LinearAddress(work.segment);
+    uint32_t sorted = SortListing(base, base + work.capacity * kEntrySize, count);
+    listing.segment = SettleListing(work, sorted, count);
+    listing.count = count;
+    return 0;
+}
+
+FoundEntry ListingEntry(const Listing& listing, uint16_t index) {
+    FoundEntry entry;
+    CopyFromFar(LinearAddress(listing.segment) + index * kEntrySize, &entry, kEntrySize);
+    return entry;
+}
+
+void ReleaseListing(Listing& listing) {
+    if (listing.segment != 0) GiveBackDosBlock(listing.segment);
+    listing = Listing();
+}
+
+}  // namespace platform::dos

@@ -1,0 +1,66 @@
+#include "platform/dos/memory/dos_blocks.h"
+
+namespace platform::dos {
+namespace {
+
+constexpr uint16_t kLastFit = 2;
+
+// INT 21h AH=48h; on failure `paragraphs` becomes the largest block DOS has.
+bool Allocate(uint16_t& paragraphs, uint16_t& segment) {
+    uint16_t ax = 0x4800;
+    bool failed = false;
+    asm volatile("int $0x21" : "+a"(ax), "+b"(paragraphs), "=@ccc"(failed) : : "memory");
+    segment = ax;
+    return !failed;
+}
+
+uint16_t Strategy() {
+    uint16_t ax = 0x5800;
+    asm volatile("int $0x21" : "+a"(ax) : : "cc", "memory");
+    return ax;
+}
+
+void SetStrategy(uint16_t strategy) {
+    asm volatile("int $0x21" : : "a"(0x5801), "b"(strategy) : "cc", "memory");
+}
+
+}  // namespace
+
+uint16_t TakeDosBlock(uint16_t paragraphs, Placement placement) {
+    uint16_t segment = 0;
+    if (placement == Placement::kLowest) return Allocate(paragraphs, segment) ? segment : 0;
+    // The strategy is the whole system's: it is put back at once.
+    uint16_t before = Strategy();
+    SetStrategy(kLastFit);
+    bool taken = Allocate(paragraphs, segment);
+    SetStrategy(before);
+    return taken ? segment : 0;
+}
+
+bool ResizeDosBlock(uint16_t segment, uint16_t paragraphs) {
+    uint16_t ax = 0x4a00;
+    bool failed = false;
+    asm volatile("pushw %%es\n\tmovw %w[segment], %%es\n\tint $0x21\n\tpopw %%es"
+                 : "+a"(ax), "+b"(paragraphs), "=@ccc"(failed)
+                 : [segment] "r"(segment)
+                 : "memory");
+    return !failed;
+}
+
+void GiveBackDosBlock(uint16_t segment) {
+    asm volatile("pushw %%es\n\tmovw %w[segment], %%es\n\tint $0x21\n\tpopw %%es"
+                 :
+                 : "a"(0x4900), [segment] "r"(segment)
+                 : "cc", "memory");
+}
+
+uint16_t LargestDosBlock() {
+    uint16_t paragraphs = 0xffff, segment = 0;
+    if (Allocate(paragraphs, segment)) {
+        // DOS had all of it after all: nothing may stay taken.
+        GiveBackDosBlock(segment);
+    }
+    return paragraphs;
+}
+
+}  // namespace platform::dos

@@ -1,0 +1,10 @@
+// A DOS program that shows "waiting" and waits for Ctrl+Break alone, reading no key:
+// the harness's timer must end it ("^C", code 255), or the run's timeout must.
+#include "platform/console.h"
+#include "platform/dos/console/break_vectors.h"
+
+int main(int, char**) {
+    platform::StartConsole();
+    platform::WriteText("waiting");
+    for (;;) platform::dos::ActOnBreak();
+}

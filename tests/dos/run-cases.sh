@@ -1,0 +1,162 @@
+#!/usr/bin/env bash
+# Runs every case of a cases root in headless DOSBox and writes each case's results
+# (SCREEN.DAT, EXIT.TXT) into its folder, as the case folder contract says. The cases
+# are split evenly over several DOSBoxes side by side (up to 4; TREL_DOS_JOBS sets the
+# number), each running its cases one after another. Every DOSBox sees:
+#   W:  its own work folder (outside the cases root), where CASERUN.EXE notes problems;
+#   X:  the cases root, where CASERUN.EXE reads KEYS.TXT, RUN.TXT and BREAK.TXT and
+#       writes the results;
+#   Y:  the dist folder, holding CASERUN.EXE and the programs the cases run;
+#   C:, D:  the case's C/ and D/, mounted afresh for each case.
+# A DOSBox is killed after a time sized from its cases (TREL_DOS_TIMEOUT seconds
+# instead); the cases after the one it stopped at run again in a fresh DOSBox.
+# Results are not judged here: the exit status is 1, with one line each, when a
+# DOSBox did not finish or a case got no results, else 0.
+# Usage: tests/dos/run-cases.sh CASES_ROOT [DIST]
+set -euo pipefail
+[ $# -ge 1 ] && [ -d "$1" ] || { echo "usage: $0 CASES_ROOT [DIST]" >&2; exit 2; }
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$1" && pwd)
+dist=$(cd "${2:-"$here/../../build-dos/dist"}" && pwd)
+say() { echo "DOS cases: $*" >&2; }
+[ -f "$dist/CASERUN.EXE" ] || { say "no CASERUN.EXE in $dist"; exit 2; }
+
+cases=()
+for folder in "$root"/*/; do
+  [ -d "$folder" ] || continue
+  name=$(basename "$folder")
+  if ! [[ $name =~ ^[A-Z0-9_]{1,8}$ ]] || [ ! -d "$folder/C" ]; then
+    say "$name is not a case (an upper-case DOS name of at most 8 characters with a C folder)"
+    exit 2
+  fi
+  rm -f "$folder/SCREEN.DAT" "$folder/EXIT.TXT"
+  cases+=("$name")
+done
+[ ${#cases[@]} -gt 0 ] || { say "no cases in $root"; exit 2; }
+
+jobs=${TREL_DOS_JOBS:-4}
+[ "$jobs" -ge 1 ] 2>/dev/null || { say "TREL_DOS_JOBS must be a number of at least 1"; exit 2; }
+[ "$jobs" -le ${#cases[@]} ] || jobs=${#cases[@]}
+work=$(mktemp -d)
+# TREL_DOS_KEEP=1 keeps the DOSBoxes' confs, logs and notes for a look.
+trap '[ -n "${TREL_DOS_KEEP:-}" ] && say "kept $work" || rm -rf "$work"' EXIT
+
+# 10 s for the start, 2 s a case, and the waits of BREAK.TXT (18.2 ticks a second).
+timeout_for() {
+  local seconds=10 name ticks
+  for name in "$@"; do
+    seconds=$((seconds + 2))
+    ticks=$(tr -dc 0-9 2>/dev/null <"$root/$name/BREAK.TXT" || true)
+    [ -z "$ticks" ] || seconds=$((seconds + 10#$ticks / 18 + 1))
+  done
+  echo "${TREL_DOS_TIMEOUT:-$seconds}"
+}
+
+# The cases go into a batch file on W:, as DOSBox's autoexec holds at most 4 KiB.
+write_cases_batch() {
+  local name
+  echo '@ECHO OFF'
+  for name in "$@"; do
+    echo "mount c \"$root/$name/C\""
+    [ ! -d "$root/$name/D" ] || echo "mount d \"$root/$name/D\""
+    echo "Y:\\CASERUN.EXE X:\\$name"
+    echo "mount -u c"
+    [ ! -d "$root/$name/D" ] || echo "mount -u d"
+  done
+  echo 'ECHO done>W:\DONE.TXT'
+}
+
+# The settings come from headless.conf; this conf adds the run.
+write_conf() {
+  cat <<CONF
+[autoexec]
+mount w "$1/w"
+mount x "$root"
+mount y "$dist"
+x:
+CALL W:\CASES.BAT
+exit
+CONF
+}
+
+# Starts one DOSBox in folder $1 on the cases that follow.
+start_dosbox() {
+  local folder=$1
+  shift
+  mkdir -p "$folder/w"
+  write_cases_batch "$@" | sed 's/$/\r/' >"$folder/w/CASES.BAT"
+  write_conf "$folder" >"$folder/dosbox.conf"
+  timeout_for "$@" >"$folder/timeout"
+  # A hang inside DOSBox ignores SIGTERM. DOSBox shows host file times in local time.
+  # The shell's "Killed" line goes to the log too; the status is timeout's, 137.
+  (
+    TZ=UTC SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
+      timeout -s KILL "$(cat "$folder/timeout")" \
+      dosbox -conf "$here/headless.conf" -conf "$folder/dosbox.conf" -noconsole -exit
+    exit $?
+  ) >"$folder/dosbox.log" 2>&1 &
+}
+
+has_results() {
+  local exit_code
+  exit_code=$(tr -d '\r\n' 2>/dev/null <"$root/$1/EXIT.TXT" || true)
+  [ "$(stat -c %s "$root/$1/SCREEN.DAT" 2>/dev/null)" = 4002 ] && [[ $exit_code =~ ^[0-9]+$ ]]
+}
+
+# Case i goes to DOSBox i mod jobs, so that slow neighbours spread out. A DOSBox
+# killed by its timeout stopped at its first case without results (they run in
+# order): the cases after that one go to a fresh DOSBox in the next round.
+failed=0
+dosboxes=0
+started=$(date +%s%N)
+groups=()
+for index in "${!cases[@]}"; do
+  groups[index % jobs]+="${cases[$index]} "
+done
+for ((round = 1; ${#groups[@]} > 0; round++)); do
+  pids=()
+  for group in "${!groups[@]}"; do
+    # shellcheck disable=SC2086 # case names hold no blanks
+    start_dosbox "$work/$round.$group" ${groups[$group]}
+    pids[group]=$!
+    dosboxes=$((dosboxes + 1))
+  done
+  rest=()
+  for group in "${!groups[@]}"; do
+    folder=$work/$round.$group
+    status=0
+    wait "${pids[$group]}" || status=$?
+    stopped=none
+    after=""
+    for name in ${groups[$group]}; do
+      if [ "$stopped" != none ]; then after+="$name "; continue; fi
+      has_results "$name" || stopped=$name
+    done
+    if [ "$status" -eq 137 ]; then
+      say "a DOSBox was killed after $(cat "$folder/timeout") s; it stopped at case $stopped"
+      failed=1
+      [ -z "$after" ] || rest+=("$after")
+    elif [ "$status" -ne 0 ] || ! grep -qs 'done' "$folder/w/DONE.TXT"; then
+      say "a DOSBox ended (status $status) before the end of its cases, at case $stopped"
+      grep -h "Exit to error" "$folder/dosbox.log" >&2 || true
+      failed=1
+    fi
+    if [ -f "$folder/w/NOTES.TXT" ]; then
+      tr -d '\r' <"$folder/w/NOTES.TXT" | sed 's/^/DOS cases: CASERUN.EXE: /' >&2
+    fi
+  done
+  groups=("${rest[@]}")
+done
+elapsed_ms=$((($(date +%s%N) - started) / 1000000))
+
+missing=()
+for name in "${cases[@]}"; do
+  has_results "$name" || missing+=("$name")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  say "${#missing[@]} of ${#cases[@]} cases have no results: ${missing[*]}"
+  failed=1
+fi
+printf 'DOS cases: %d cases, %d DOSBoxes (%d at a time), %d.%03d s\n' "${#cases[@]}" "$dosboxes" "$jobs" \
+  $((elapsed_ms / 1000)) $((elapsed_ms % 1000))
+exit "$failed"
