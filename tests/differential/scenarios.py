@@ -204,9 +204,6 @@ def tree(folder):
 # ---------------------------------------------------------------- the masks, in one place
 
 DIR_ENTRY_DATE = re.compile(r"\d\d/\d\d/(\d{4}) \d\d:\d\d[ap]")
-DIR_TOTAL = re.compile(r" +\S+ \S.* ([\d.]+) bytes$")
-DIRECTORY_MARK_COLUMN = 13
-DOSBOX_DIRECTORY_SIZE = 4096
 
 
 def masked_cells(host_rows, dos_rows):
@@ -225,28 +222,12 @@ def masked_cells(host_rows, dos_rows):
             date = DIR_ENTRY_DATE.match(text, 25)
             if date and int(date.group(1)) >= FIXTURE_YEARS_BEFORE:
                 columns.update(range(25, 42))
-        # DOSBox gives a mounted folder's directories the host's size (4096), DOS 0: DIR's
-        # total, when it differs by exactly that for each directory listed above it.
-        if directory_sizes_explain_total(host_rows, dos_rows, row):
-            columns.update(range(COLUMNS))
+        # DOSBox gives the label it makes up for a mounted folder no time (00/00/1980):
+        # the date and time columns of DIR's row of the label's own entry.
+        if re.match(r"[CD]_DRIVE +0 ", host_row) or re.match(r"[CD]_DRIVE +0 ", dos_row):
+            columns.update(range(25, 42))
         masked.update((column, row) for column in columns)
     return masked
-
-
-def directory_sizes_explain_total(host_rows, dos_rows, row):
-    host_total, dos_total = DIR_TOTAL.fullmatch(host_rows[row].rstrip()), DIR_TOTAL.fullmatch(dos_rows[row].rstrip())
-    if not host_total or not dos_total or host_rows[row][:11] != dos_rows[row][:11]:
-        return False
-    directories, header_shown = 0, False
-    for above in range(row - 1, -1, -1):
-        if host_rows[above].startswith(" Directory of"):
-            header_shown = True
-            break
-        directories += host_rows[above][DIRECTORY_MARK_COLUMN:].startswith("<DIR>")
-    figure = lambda match: int(match.group(1).replace(".", ""))
-    extra, remainder = divmod(figure(dos_total) - figure(host_total), DOSBOX_DIRECTORY_SIZE)
-    # A listing taller than the screen may hold more directories than it shows.
-    return remainder == 0 and (extra == directories or (not header_shown and extra >= directories))
 
 
 # ---------------------------------------------------------------- comparing
