@@ -17,6 +17,7 @@ The table: a line "== NAME" opens a scenario; in it
     type TEXT                     the keys of TEXT, then Enter (CR LF)
     press "KEYS"                  keys without Enter, with Python escapes
     known REASON                  the builds differ by a fault reported: shown, not failed
+    run PROGRAM TAIL              RUN.TXT: the program (TRELCMDI.EXE) and its tail
 TIME is YYYY-MM-DD/HH:MM (UTC, even seconds are DOS's grain: always :00).
 A "#" opens a comment line.
 """
@@ -43,6 +44,7 @@ class Scenario:
         self.entries = []  # (kind, path, time, bytes)
         self.keys = b""
         self.known = None  # the reported fault that makes the builds differ
+        self.run = None  # RUN.TXT's line: the program and its tail
 
 
 def unquote(text):
@@ -92,6 +94,8 @@ def parse_table(path, messages_folder=None):
             scenario.keys += rest.encode("latin-1") + b"\r\n"
         elif word == "press":
             scenario.keys += unescape(unquote(rest.strip()))
+        elif word == "run":
+            scenario.run = rest.strip()
         elif word == "known":
             scenario.known = rest.strip()
         elif word == "catalogue" and not rest:
@@ -153,6 +157,9 @@ def make_case(root, scenario):
         os.utime(host_path, (when, when))
     with open(os.path.join(folder, "KEYS.TXT"), "wb") as keys:
         keys.write(scenario.keys)
+    if scenario.run:
+        with open(os.path.join(folder, "RUN.TXT"), "wb") as run:
+            run.write(scenario.run.encode("latin-1") + b"\r\n")
 
 
 def make(table, root, messages_folder):
