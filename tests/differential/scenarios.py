@@ -76,6 +76,45 @@ def full_records(count):
     return (bytes([255]) + b"M" * 255) * count
 
 
+def file_content(how, what, messages_folder, number):
+    if how == "text":
+        return unescape(unquote(what.strip()))
+    if how == "fill":
+        return fill_bytes(int(what))
+    if how == "records":
+        return full_records(int(what))
+    if how == "msg":
+        return read_bytes(messages_folder and os.path.join(messages_folder, what))
+    raise SystemExit(f"line {number}: unknown content {how!r}")
+
+
+def take_line(scenario, word, rest, number, messages_folder):
+    """One line of a scenario into it; `messages_folder` None reads no file."""
+    if word == "type":
+        # Trailing blanks are typed too.
+        scenario.keys += rest.encode("latin-1") + b"\r\n"
+    elif word == "press":
+        scenario.keys += unescape(unquote(rest.strip()))
+    elif word == "run":
+        scenario.run = rest.strip()
+    elif word == "known":
+        scenario.known = rest.strip()
+    elif word == "catalogue" and not rest:
+        english = read_bytes(messages_folder and os.path.join(messages_folder, "english.msg"))
+        when = fixture_time("1999-01-01/00:00", number)
+        scenario.entries.append(("file", "C\\ENGLISH.MSG", when, english))
+        scenario.entries.append(("file", "C\\TRELCMDI.LNG", when, b"ENGLISH.MSG\r\n"))
+    elif word == "dir":
+        place, when = rest.split()
+        scenario.entries.append(("dir", place, fixture_time(when, number), None))
+    elif word == "file":
+        place, when, how, what = rest.split(None, 3)
+        content = file_content(how, what, messages_folder, number)
+        scenario.entries.append(("file", place, fixture_time(when, number), content))
+    else:
+        raise SystemExit(f"line {number}: unknown word {word!r}")
+
+
 def parse_table(path, messages_folder=None):
     scenarios = []
     for number, raw in enumerate(open(path, encoding="latin-1"), 1):
@@ -87,42 +126,8 @@ def parse_table(path, messages_folder=None):
             continue
         if not scenarios:
             raise SystemExit(f"line {number}: outside a scenario")
-        scenario = scenarios[-1]
         word, _, rest = line.partition(" ")
-        if word == "type":
-            # Trailing blanks are typed too.
-            scenario.keys += rest.encode("latin-1") + b"\r\n"
-        elif word == "press":
-            scenario.keys += unescape(unquote(rest.strip()))
-        elif word == "run":
-            scenario.run = rest.strip()
-        elif word == "known":
-            scenario.known = rest.strip()
-        elif word == "catalogue" and not rest:
-            english = read_bytes(messages_folder and os.path.join(messages_folder, "english.msg"))
-            scenario.entries.append(("file", "C\\ENGLISH.MSG", fixture_time("1999-01-01/00:00", number), english))
-            scenario.entries.append(("file", "C\\TRELCMDI.LNG", fixture_time("1999-01-01/00:00", number),
-                                     b"ENGLISH.MSG\r\n"))
-        elif word == "dir":
-            place, when = rest.split()
-            scenario.entries.append(("dir", place, fixture_time(when, number), None))
-        elif word == "file":
-            place, when, how, what = rest.split(None, 3)
-            if how == "text":
-                content = unescape(unquote(what.strip()))
-            elif how == "fill":
-                content = fill_bytes(int(what))
-            elif how == "records":
-                content = full_records(int(what))
-            elif how == "msg":
-                content = read_bytes(messages_folder and os.path.join(messages_folder, what))
-            else:
-                raise SystemExit(f"line {number}: unknown content {how!r}")
-            if messages_folder is None:
-                content = b""
-            scenario.entries.append(("file", place, fixture_time(when, number), content))
-        else:
-            raise SystemExit(f"line {number}: unknown word {word!r}")
+        take_line(scenarios[-1], word, rest, number, messages_folder)
     names = [scenario.name for scenario in scenarios]
     if len(set(names)) != len(names):
         raise SystemExit("two scenarios share a name")
