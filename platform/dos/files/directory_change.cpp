@@ -1,16 +1,59 @@
-// ChangeDirectory through INT 21h AH=3Bh.
+// ChangeDirectory through INT 21h AH=0Eh (select the drive) and AH=3Bh.
 #include "platform/dos.h"
-#include "platform/dos/files/dos_names.h"
+#include "platform/dos/files/dos_call.h"
+#include "platform/portable/io_results.h"
+#include "platform/portable/path_expansion.h"
 
 namespace platform {
+namespace {
+
+constexpr uint8_t kRootLength = 3;  // "C:\"
+
+uint8_t CurrentDriveIndex() {
+    dos::Registers registers;
+    registers.ax = 0x1900;
+    (void)dos::CallDos(registers);
+    return static_cast<uint8_t>(registers.ax);
+}
+
+// DOS keeps the current drive when asked for one it lacks: the selection is read back.
+bool SelectDrive(char letter) {
+    if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
+    if (letter < 'A' || letter > 'Z') return false;
+    auto index = static_cast<uint8_t>(letter - 'A');
+    dos::Registers registers;
+    registers.ax = 0x0e00;
+    registers.dx = index;
+    (void)dos::CallDos(registers);
+    return CurrentDriveIndex() == index;
+}
+
+// DOS itself takes ".." at a root (DOSBox does) and a directory deeper than DOS
+// allows: both are refused here, as on the host, before DOS is asked.
+IOResult ChangeToExpanded(TextView path) {
+    char letter = DriveOfPath(path, static_cast<char>('A' + CurrentDriveIndex()));
+    Text255 current = CurrentDirectory(static_cast<uint8_t>(letter - 'A' + 1));
+    ExpandedPath expanded = ExpandDosPath(path, letter, current.View().Slice(kRootLength));
+    TextView directory = expanded.text.View();
+    if (directory.Length() > kRootLength && directory[directory.Length() - 1] == '\\')
+        directory = directory.Slice(0, static_cast<uint8_t>(directory.Length() - 1));
+    if (expanded.climbedAboveRoot || expanded.overflowed || directory.Length() > kLongestDosDirectory)
+        return RecordIOResult(kPathNotFound);
+    dos::Registers registers;
+    registers.ax = 0x3b00;
+    return dos::CallDosWithName(registers, directory);
+}
+
+}  // namespace
 
 IOResult ChangeDirectory(TextView path) {
-    dos::AsciizName name;
-    if (!dos::MakeAsciizName(path, name)) return {kPathNotFound};
-    uint16_t code = 0x3b00;
-    bool failed = false;
-    asm volatile("int $0x21" : "+a"(code), "=@ccc"(failed) : "d"(name.characters) : "memory");
-    return {failed ? code : uint16_t{0}};
+    if (path.IsEmpty()) return {kNoError};
+    if (path.Length() > kLongestDosName) return RecordIOResult(kPathNotFound);
+    if (path.Length() >= 2 && path[1] == ':') {
+        if (!SelectDrive(path[0])) return RecordIOResult(kInvalidDrive);
+        if (path.Length() == 2) return {kNoError};
+    }
+    return ChangeToExpanded(path);
 }
 
 }  // namespace platform
