@@ -17,6 +17,7 @@ import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DIST = os.path.join(ROOT, "build-dos", "dist")
+TESTS = os.path.join(ROOT, "build-dos", "test-programs")
 MAPS = os.path.join(ROOT, "build-dos", "maps")
 PROGRAMS = [("TRELCMDI", 40960), ("CATDUMP", 8192), ("CATMAKE", 8192), ("SETUPGO", 3072)]
 NESTING = 16
@@ -63,7 +64,7 @@ def run_in_dosbox(drive, lines, seconds=60):
 def worst_stack_case():
     """(stack size, bytes used) of the interpreter with 16 nested batch files."""
     with tempfile.TemporaryDirectory() as drive:
-        shutil.copy(os.path.join(DIST, "STACKMAX.EXE"), drive)
+        shutil.copy(os.path.join(TESTS, "STACKMAX.EXE"), drive)
         shutil.copy(os.path.join(DIST, "ENGLISH.MSG"), drive)
         with open(os.path.join(drive, "TRELCMDI.LNG"), "wb") as handle:
             handle.write(b"ENGLISH.MSG\r\n")
