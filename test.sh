@@ -21,3 +21,4 @@ TREL_JOBS="$jobs" scripts/build-dos.sh
 tests/dos/release-check.sh
 tests/dos/smoke.sh
 tests/dos/harness-check.sh
+tests/dos/break-check.sh
