@@ -140,6 +140,9 @@ def command_times():
         run_in_dosbox(drive, shell_lines + ["TRELCMDI.EXE < KEYS.TXT"])
         spans = {}
         for command, side, mark in marks:
+            copy = os.path.join(drive, mark + ".DAT")
+            if command == "COPY" and (not os.path.exists(copy) or os.path.getsize(copy) != COPY_BYTES):
+                sys.exit(f"the timed COPY did not make {mark}.DAT of {COPY_BYTES:,} bytes")
             spans.setdefault((command, side), []).append(timer_span(drive, mark))
         return {key: (median([dos for dos, _ in values]), median([host for _, host in values]))
                 for key, values in spans.items()}

@@ -5,6 +5,7 @@
 // "TICKS CLOCKS" into FILE: the BIOS tick count and the 1,193,182 Hz clocks since that
 // tick began. The host reads the file's time too: DOSBox writes it at once, so it
 // tells the host's own time at that moment.
+#include "core/text_format.h"
 #include "platform/dos.h"
 #include "tests/dos/caserun/case_files.h"
 
@@ -56,16 +57,6 @@ TimeStamp Now() {
     }
 }
 
-void AppendDecimal(Text255& line, uint32_t number) {
-    char digits[10];
-    uint8_t count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + number % 10);
-        number /= 10;
-    } while (number != 0);
-    while (count > 0) line.Append(digits[--count]);
-}
-
 }  // namespace
 
 int main(int, char**) {
@@ -79,9 +70,10 @@ int main(int, char**) {
     if (file.IsEmpty()) return 1;
     TimeStamp now = Now();
     Text255 line;
-    AppendDecimal(line, now.ticks);
+    // The count of a day and of a tick both fit a signed 32-bit number.
+    line.Append(DecimalText(static_cast<int32_t>(now.ticks)).View());
     line.Append(' ');
-    AppendDecimal(line, now.clocks);
+    line.Append(DecimalText(static_cast<int32_t>(now.clocks)).View());
     line.Append("\r\n");
     return caserun::WriteWholeFile(file, line.Data(), line.Length()) ? 0 : 2;
 }
