@@ -22,3 +22,5 @@ tests/dos/release-check.sh
 tests/dos/smoke.sh
 tests/dos/harness-check.sh
 tests/dos/break-check.sh
+# The differential scenarios: host build and DOS build, screen for screen.
+tests/differential/run.sh build-dos/test-programs
