@@ -17,7 +17,7 @@
 # work folder (named by mktemp) for a look after a failure.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-dist=$(cd "${1:-"$here/../../build-dos/dist"}" && pwd)
+dist=$(cd "${1:-"$here/../../build-dos/test-programs"}" && pwd)
 host=$(cd "${2:-"$here/../../build"}" && pwd)
 maps=$dist/../maps
 work=$(mktemp -d)
