@@ -20,3 +20,4 @@ if [ -x scripts/fuzz-smoke.sh ]; then scripts/fuzz-smoke.sh; fi
 TREL_JOBS="$jobs" scripts/build-dos.sh
 tests/dos/smoke.sh
 tests/dos/harness-check.sh
+tests/dos/program-cases.py
