@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
-"""Figures of the DOS build: the size of each program and its segments, and the
-interpreter's worst stack case measured in DOSBox on a painted stack.
+"""Figures of the DOS build: the size of each program and its segments, the
+interpreter's worst stack case measured in DOSBox on a painted stack, and the memory
+it holds while a program it started runs.
 
     bench/dos_figures.py
 
 Builds the DOS programs first (scripts/build-dos.sh). The worst case is 16 batch files
 each starting the next, the innermost running a COPY: STACKMAX.EXE is the interpreter
 with its stack painted, and it writes the bytes it ever used when EXIT ends it.
+CHILD.EXE reports DOS's largest free block, once started at DOSBox's prompt and once
+from TRELCMDI.EXE with ENGLISH.MSG loaded: the difference is what the interpreter holds.
 """
 import os
 import re
@@ -20,6 +23,9 @@ DIST = os.path.join(ROOT, "build-dos", "dist")
 MAPS = os.path.join(ROOT, "build-dos", "maps")
 PROGRAMS = [("TRELCMDI", 40960), ("CATDUMP", 8192), ("CATMAKE", 8192), ("SETUPGO", 3072)]
 NESTING = 16
+HELD_LIMIT = 112 * 1024
+PSP_SIZE = 256
+DATA_SEGMENT_SIZE = 65536
 
 
 def linker_symbols(name):
@@ -84,6 +90,25 @@ def worst_stack_case():
         return int(figures["size"]), int(figures["used"])
 
 
+def memory_held():
+    """Bytes TRELCMDI.EXE holds while CHILD.EXE runs, by DOS's largest free block."""
+    with tempfile.TemporaryDirectory() as drive:
+        for name in ("TRELCMDI.EXE", "CHILD.EXE", "ENGLISH.MSG", "TRELCMDI.LNG"):
+            shutil.copy(os.path.join(DIST, name), drive)
+        with open(os.path.join(drive, "KEYS.TXT"), "wb") as handle:
+            handle.write(b"CHILD.EXE started\r\nEXIT\r\n")
+        run_in_dosbox(drive, ["CHILD.EXE direct", "TRELCMDI.EXE < KEYS.TXT"])
+        free = {}
+        with open(os.path.join(drive, "CHILD.TXT"), "rb") as handle:
+            for line in handle.read().decode("ascii").splitlines():
+                match = re.match(r".* \[ ?(\w+)\] \S+ (\d+)$", line)
+                if match:
+                    free[match.group(1)] = int(match.group(2))
+        if set(free) != {"direct", "started"}:
+            sys.exit("CHILD.EXE did not report its free memory both times in DOSBox")
+        return free["direct"] - free["started"]
+
+
 def main():
     subprocess.run([os.path.join(ROOT, "scripts", "build-dos.sh")], check=True,
                    stdout=subprocess.DEVNULL)
@@ -100,6 +125,12 @@ def main():
     print()
     print(f"Worst stack case ({NESTING} nested batch files, COPY innermost): {used:,} of "
           f"{size:,} bytes used, margin {size - used:,} bytes")
+    held = memory_held()
+    image = PSP_SIZE + linker_symbols("TRELCMDI")["__code_size"] + DATA_SEGMENT_SIZE
+    print(f"Memory held while a program runs (ENGLISH.MSG loaded): {held:,} bytes "
+          f"({held / 1024:.1f} KiB, limit {HELD_LIMIT // 1024} KiB, met: "
+          f"{'yes' if held <= HELD_LIMIT else 'no'}); of it the PSP, code and data segment "
+          f"{image:,}, the rest {held - image:,} (environment copy and heap blocks in use)")
 
 
 if __name__ == "__main__":
