@@ -51,19 +51,20 @@ def nesting_fixture():
 # (path, tail, directory), screen rows expected one after another at the end of the
 # screen's text, and more checks of C:)
 CASES = {
-    # .COM before .EXE before .BAT, a name typed in lower case, the tail exactly as
+    # .COM before .EXE before .BAT, a name typed in lower case, .XTA typed, the tail exactly as
     # typed (no blank added, inner and trailing blanks kept), a batch line's long tail
     # cut to 126, the working directory, a child's exit code ignored, and a program DOS
     # refuses to load passing without a message.
     "RESOLVE": (
         {"ONE/P.COM": "CHILD.EXE", "ONE/P.EXE": "CHILD.EXE", "ONE/P.BAT": batch("@CHILD.EXE bat"),
          "TWO/P.EXE": "CHILD.EXE", "TWO/P.BAT": batch("@CHILD.EXE bat"),
-         "THREE/P.BAT": batch("@C:\\CHILD.EXE bat"), "BIG.EXE": child_refusing_to_load,
+         "THREE/P.BAT": batch("@C:\\CHILD.EXE bat"), "FOUR/Q.XTA": "CHILD.EXE", "BIG.EXE": child_refusing_to_load,
          "LONG.BAT": batch("@CHILD.EXE " + LONG_TAIL), "SUB/KEEP.TXT": "x"},
-        ["ONE\\P com", "two\\p exe", "THREE\\P", "child.exe Mixed  Case ", "LONG", "BIG",
+        ["ONE\\P com", "two\\p exe", "THREE\\P", "FOUR\\Q.XTA xta", "child.exe Mixed  Case ", "LONG", "BIG",
          "CD SUB", "..\\CHILD 5 up", "\\CHILD"],
         [("C:\\ONE\\P.COM", "com", "C:\\"), ("C:\\TWO\\P.EXE", "exe", "C:\\"),
-         ("C:\\CHILD.EXE", "bat", "C:\\"), ("C:\\CHILD.EXE", "Mixed  Case ", "C:\\"),
+         ("C:\\CHILD.EXE", "bat", "C:\\"), ("C:\\FOUR\\Q.XTA", "xta", "C:\\"),
+         ("C:\\CHILD.EXE", "Mixed  Case ", "C:\\"),
          ("C:\\CHILD.EXE", LONG_TAIL[:126], "C:\\"), ("C:\\CHILD.EXE", "5 up", "C:\\SUB"),
          ("C:\\CHILD.EXE", "", "C:\\SUB")],
         ["C:\\>BIG", "", "C:\\>CD SUB", "", "C:\\SUB>..\\CHILD 5 up", "child [5 up]", "",
