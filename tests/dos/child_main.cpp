@@ -1,8 +1,8 @@
 // A program for the interpreter to start: it appends one line to C:\CHILD.TXT with its
 // own path, its command tail exactly as DOS passed it (in brackets, the length byte
-// honoured), its working directory and DOS's largest free block in bytes, shows
-// "child [tail]" on standard output, and ends with the exit code that its tail's first
-// word gives in decimal digits (0 without one).
+// honoured), its working directory, DOS's largest free block in bytes and the INT 1Bh
+// vector, shows "child [tail]" on standard output, and ends with the exit code that its
+// tail's first word gives in decimal digits (0 without one), its registers scrambled.
 #include <cstdint>
 
 #include "platform/dos.h"
@@ -55,6 +55,42 @@ void AppendNumber(ShortTextBase& line, uint32_t number) {
     while (count > 0) line.Append(digits[--count]);
 }
 
+void AppendHex(ShortTextBase& line, uint16_t number) {
+    for (int8_t shift = 12; shift >= 0; shift -= 4) line.Append("0123456789ABCDEF"[number >> shift & 15]);
+}
+
+// INT 1Bh as the program finds it: the interpreter must have given back the vector
+// it took, so it equals what a program started by DOS's own shell finds.
+void AppendBreakVector(ShortTextBase& line) {
+    uint16_t segment, offset;
+    asm volatile("pushw %%es\n\tint $0x21\n\tmovw %%es, %0\n\tpopw %%es"
+                 : "=r"(segment), "=b"(offset)
+                 : "a"(0x351b));
+    AppendHex(line, segment);
+    line.Append(':');
+    AppendHex(line, offset);
+}
+
+// The end through INT 21h AH=4Ch with the upper register halves, DX, FS and GS
+// scrambled, as careless programs leave them: the interpreter must not rely on them.
+[[noreturn]] void EndScrambled(uint8_t code) {
+    asm volatile(
+        "movl $0x5a5a0000, %%ecx\n\t"
+        "orl %%ecx, %%ebx\n\t"
+        "orl %%ecx, %%esi\n\t"
+        "orl %%ecx, %%edi\n\t"
+        "orl %%ecx, %%ebp\n\t"
+        "orl %%ecx, %%esp\n\t"
+        "movl %%ecx, %%edx\n\t"
+        "movw $0x5a5a, %%cx\n\t"
+        "movw %%cx, %%fs\n\t"
+        "movw %%cx, %%gs\n\t"
+        "int $0x21"
+        :
+        : "a"(static_cast<uint16_t>(0x4c00 | code)));
+    __builtin_unreachable();
+}
+
 uint8_t ExitCodeOf(TextView tail) {
     uint8_t index = 0;
     while (index < tail.Length() && tail[index] == ' ') ++index;
@@ -100,6 +136,8 @@ int main(int, char**) {
     line.Append(platform::CurrentDirectory(0));
     line.Append(' ');
     AppendNumber(line, largest);
+    line.Append(' ');
+    AppendBreakVector(line);
     line.Append("\r\n");
     uint16_t handle = 0;
     if (OpenForAppending("C:\\CHILD.TXT", handle)) {
@@ -110,5 +148,5 @@ int main(int, char**) {
     shown.Append(tail);
     shown.Append("]\r\n");
     WriteHandle(1, shown);
-    return ExitCodeOf(tail);
+    EndScrambled(ExitCodeOf(tail));
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Programs and batch files started by TRELCMDI.EXE in DOSBox, through the case harness
-(run-cases.sh). CHILD.EXE (tests/dos/) appends its path, command tail and working
-directory to C:\\CHILD.TXT and shows "child [tail]"; each case checks those records, the
-screen and the exit code. LOADLIN.EXE, a DOS program written elsewhere, comes from
+(run-cases.sh). CHILD.EXE (tests/dos/) appends its path, command tail, working
+directory and the INT 1Bh vector it finds to C:\\CHILD.TXT, shows "child [tail]" and
+ends with its registers scrambled; each case checks those records, the screen and the
+exit code. LOADLIN.EXE, a DOS program written elsewhere, comes from
 Debian's loadlin package (scripts/install-dependencies.sh).
 
     tests/dos/program-cases.py [dist folder]
@@ -18,6 +19,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 DIST = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
                        os.path.join(HERE, "..", "..", "build-dos", "dist"))
 LOADLIN = "/usr/lib/loadlin/loadlin.exe.gz"
+DIRECT = "DIRECT"
 LONG_TAIL = " ".join("abcdefghi" for _ in range(13))
 
 
@@ -121,6 +123,27 @@ def make_case(root, name, files, keys):
     write(os.path.join(root, name, "RUN.TXT"), "TRELCMDI.EXE\r\n")
 
 
+def make_direct_case(root):
+    """CHILD.EXE started by the harness itself: the INT 1Bh vector every program started
+    from the interpreter must find too, and the test program's own exit code."""
+    drive = os.path.join(root, DIRECT, "C")
+    os.makedirs(drive)
+    shutil.copy(os.path.join(DIST, "CHILD.EXE"), drive)
+    write(os.path.join(root, DIRECT, "KEYS.TXT"), "")
+    write(os.path.join(root, DIRECT, "RUN.TXT"), "C:\\CHILD.EXE 7 direct\r\n")
+
+
+def check_direct_case(root):
+    case = os.path.join(root, DIRECT)
+    found = records(case)
+    problems = []
+    if [record[:3] for record in found] != [("C:\\CHILD.EXE", " 7 direct", "C:\\")]:
+        problems.append(f"{DIRECT}: CHILD.TXT holds {found}")
+    if read(os.path.join(case, "EXIT.TXT")).strip() != b"7":
+        problems.append(f"{DIRECT}: CHILD.EXE did not end with the code of its tail, 7")
+    return problems, found[0][3] if found else None
+
+
 def screen_rows(case):
     data = read(os.path.join(case, "SCREEN.DAT"))
     rows = [data[row * 160:(row + 1) * 160:2].decode("cp437").rstrip() for row in range(25)]
@@ -137,20 +160,22 @@ def records(case):
     for line in read(path).decode("ascii").split("\r\n")[:-1]:
         program, rest = line.split(" [", 1)
         tail, rest = rest.rsplit("] ", 1)
-        directory, _free = rest.rsplit(" ", 1)
-        found.append((program, tail, directory))
+        directory, _free, vector = rest.rsplit(" ", 2)
+        found.append((program, tail, directory, vector))
     return found
 
 
-def check(root, name, expected_records, expected_rows, extra):
+def check(root, name, expected_records, expected_rows, extra, break_vector):
     case = os.path.join(root, name)
     problems = []
     exit_code = read(os.path.join(case, "EXIT.TXT")).strip()
     if exit_code != b"0":
         problems.append(f"exit code {exit_code.decode()}, not 0")
     found = records(case)
-    if found != expected_records:
+    if [record[:3] for record in found] != expected_records:
         problems.append(f"CHILD.TXT holds {found}, not {expected_records}")
+    if any(record[3] != break_vector for record in found):
+        problems.append(f"a program found INT 1Bh elsewhere than at {break_vector}: {found}")
     rows, cursor = screen_rows(case)
     if rows[-len(expected_rows):] != expected_rows:
         problems.append("the screen does not end with the rows expected:\n  " + "\n  ".join(rows))
@@ -168,13 +193,14 @@ def main():
     with tempfile.TemporaryDirectory() as root:
         for name, (files, keys, _records, _rows, _extra) in CASES.items():
             make_case(root, name, files, keys)
+        make_direct_case(root)
         run = subprocess.run([os.path.join(HERE, "run-cases.sh"), root, DIST],
                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, check=False)
         if run.returncode != 0:
             sys.exit("DOS program cases: the harness failed\n" + run.stdout)
-        problems = []
+        problems, break_vector = check_direct_case(root)
         for name, (_files, _keys, expected_records, expected_rows, extra) in CASES.items():
-            problems += check(root, name, expected_records, expected_rows, extra)
+            problems += check(root, name, expected_records, expected_rows, extra, break_vector)
     if problems:
         sys.exit("DOS program cases:\n" + "\n".join(problems))
     print(f"DOS program cases: {len(CASES)} cases passed")
