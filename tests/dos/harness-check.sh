@@ -79,7 +79,7 @@ BREAK   255 ^C         0 1
 TIMER   255 waiting^C  0 1
 CONSOLE 0   -          - -
 VER     0   -          - -
-SETUP   0   _          0 0
+SETUP   3   Runtime_error_3 0 1
 DRIVE_D 0   _          0 0
 TABLE
 echo "DOS harness: screens, cursors and exit codes came back; the timer raised Ctrl+Break"
@@ -98,7 +98,8 @@ grep -qx 'Using message file: "ENGLISH.MSG": Loaded' <<<"$rows" && grep -qx 'C:\
 echo "DOS harness: TRELCMDI.EXE took VER from KEYS.TXT and ended at the file's end with 0"
 
 tail_of() { od -An -tx1 "$cases/$1/C/TAIL.TXT" | tr -d ' \n'; }
-[ "$(tail_of SETUP)" = 022f730d ] || fail "SETUP's C:\\INSTALL.EXE did not replace TAIL.TXT with its tail \"/s\""
+# At the root ".." is refused: SETUPGO ends before C:\INSTALL.EXE can run.
+[ "$(cat "$cases/SETUP/C/TAIL.TXT")" = old ] || fail "SETUPGO started C:\\INSTALL.EXE from the root, where \"..\" is refused"
 [ "$(tail_of DRIVE_D)" = 03202f640d ] || fail "DRIVE_D's D:\\PROBE.EXE did not get \" /d\" or write C:\\TAIL.TXT"
 [ "$(cd "$cases" && find SETUP/C DRIVE_D/C DRIVE_D/D -type f | sort | tr '\n' ' ')" = \
   "DRIVE_D/C/TAIL.TXT DRIVE_D/D/PROBE.EXE SETUP/C/INSTALL.EXE SETUP/C/TAIL.TXT " ] ||
