@@ -50,7 +50,8 @@ uint16_t OffsetOf(const Object& object) {
 // The first two words of the tail parsed into FCBs, as a DOS shell hands them to the
 // program; `text` is the tail's characters ended by its CR. Returns where parsing ended.
 const char* ParseIntoFcb(const char* text, FileControlBlock& fcb) {
-    asm volatile("int $0x21" : "+S"(text) : "a"(0x2901), "D"(&fcb) : "cc", "memory");
+    uint16_t request = 0x2901;  // AL = 1: blanks in front skipped; AL comes back as a status
+    asm volatile("int $0x21" : "+S"(text), "+a"(request) : "D"(&fcb) : "cc", "memory");
     return text;
 }
 
