@@ -101,7 +101,7 @@ def memory_held():
         free = {}
         with open(os.path.join(drive, "CHILD.TXT"), "rb") as handle:
             for line in handle.read().decode("ascii").splitlines():
-                match = re.match(r".* \[ ?(\w+)\] \S+ (\d+)$", line)
+                match = re.match(r".* \[ ?(\w+)\] \S+ (\d+) \S+$", line)
                 if match:
                     free[match.group(1)] = int(match.group(2))
         if set(free) != {"direct", "started"}:
