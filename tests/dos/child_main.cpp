@@ -111,16 +111,24 @@ bool OpenForAppending(const char* name, uint16_t& handle) {
         if (failed) return false;
     }
     handle = ax;
-    asm volatile("int $0x21" : : "a"(0x4202), "b"(handle), "c"(0), "d"(0) : "cc");
+    // The new position comes back in DX:AX.
+    uint16_t request = 0x4202, offset = 0;
+    asm volatile("int $0x21" : "+a"(request), "+d"(offset) : "b"(handle), "c"(0) : "cc");
     return true;
 }
 
+// AX comes back as the count written or an error.
 void WriteHandle(uint16_t handle, TextView text) {
+    uint16_t request = 0x4000;
     asm volatile("int $0x21"
-                 :
-                 : "a"(0x4000), "b"(handle), "c"(static_cast<uint16_t>(text.Length())),
-                   "d"(text.Data())
+                 : "+a"(request)
+                 : "b"(handle), "c"(static_cast<uint16_t>(text.Length())), "d"(text.Data())
                  : "cc", "memory");
+}
+
+void CloseHandle(uint16_t handle) {
+    uint16_t request = 0x3e00;
+    asm volatile("int $0x21" : "+a"(request) : "b"(handle) : "cc");
 }
 
 }  // namespace
@@ -142,7 +150,7 @@ int main(int, char**) {
     uint16_t handle = 0;
     if (OpenForAppending("C:\\CHILD.TXT", handle)) {
         WriteHandle(handle, line);
-        asm volatile("int $0x21" : : "a"(0x3e00), "b"(handle) : "cc");
+        CloseHandle(handle);
     }
     ShortText<kRecordCapacity> shown("child [");
     shown.Append(tail);
