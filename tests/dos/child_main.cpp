@@ -2,7 +2,8 @@
 // own path, its command tail exactly as DOS passed it (in brackets, the length byte
 // honoured), its working directory, DOS's largest free block in bytes and the INT 1Bh
 // vector, shows "child [tail]" on standard output, and ends with the exit code that its
-// tail's first word gives in decimal digits (0 without one), its registers scrambled.
+// tail's first word gives in decimal digits (0 without one), its registers scrambled;
+// given a tail starting with "stale", it leaves INT 1Bh leading into its freed memory.
 #include <cstdint>
 
 #include "platform/dos.h"
@@ -69,6 +70,15 @@ void AppendBreakVector(ShortTextBase& line) {
     AppendHex(line, segment);
     line.Append(':');
     AppendHex(line, offset);
+}
+
+// INT 1Bh pointed into this program, left so when it ends, as a careless program does:
+// DOS does not put the vector back.
+void LeaveBreakVectorBehind() {
+    asm volatile("pushw %%ds\n\tpushw %%cs\n\tpopw %%ds\n\tint $0x21\n\tpopw %%ds"
+                 :
+                 : "a"(0x251b), "d"(0)
+                 : "memory");
 }
 
 // The end through INT 21h AH=4Ch with the upper register halves, DX, FS and GS
@@ -156,5 +166,6 @@ int main(int, char**) {
     shown.Append(tail);
     shown.Append("]\r\n");
     WriteHandle(1, shown);
+    if (tail.View().Slice(0, 5) == TextView("stale")) LeaveBreakVectorBehind();
     EndScrambled(ExitCodeOf(tail));
 }

@@ -57,20 +57,21 @@ CASES = {
     # typed (no blank added, inner and trailing blanks kept), a batch line's long tail
     # cut to 126, the working directory, a child's exit code ignored, and a program DOS
     # refuses to load passing without a message; DIR and COPY keep no memory from the
-    # programs started after them.
+    # programs started after them; a program leaving INT 1Bh behind does not pass it on.
     "RESOLVE": (
         {"ONE/P.COM": "CHILD.EXE", "ONE/P.EXE": "CHILD.EXE", "ONE/P.BAT": batch("@CHILD.EXE bat"),
          "TWO/P.EXE": "CHILD.EXE", "TWO/P.BAT": batch("@CHILD.EXE bat"),
          "THREE/P.BAT": batch("@C:\\CHILD.EXE bat"), "FOUR/Q.XTA": "CHILD.EXE", "BIG.EXE": child_refusing_to_load,
          "LONG.BAT": batch("@CHILD.EXE " + LONG_TAIL), "SUB/KEEP.TXT": "x"},
         ["ONE\\P com", "DIR ONE", "COPY ONE\\P.BAT SUB", "two\\p exe", "THREE\\P", "FOUR\\Q.XTA xta", "child.exe Mixed  Case ", "LONG", "BIG",
-         "CD SUB", "..\\CHILD 5 up", "\\CHILD"],
+         "CHILD.EXE stale", "CD SUB", "..\\CHILD 5 up", "\\CHILD"],
         [("C:\\ONE\\P.COM", "com", "C:\\"), ("C:\\TWO\\P.EXE", "exe", "C:\\"),
          ("C:\\CHILD.EXE", "bat", "C:\\"), ("C:\\FOUR\\Q.XTA", "xta", "C:\\"),
          ("C:\\CHILD.EXE", "Mixed  Case ", "C:\\"),
-         ("C:\\CHILD.EXE", LONG_TAIL[:126], "C:\\"), ("C:\\CHILD.EXE", "5 up", "C:\\SUB"),
+         ("C:\\CHILD.EXE", LONG_TAIL[:126], "C:\\"), ("C:\\CHILD.EXE", "stale", "C:\\"),
+         ("C:\\CHILD.EXE", "5 up", "C:\\SUB"),
          ("C:\\CHILD.EXE", "", "C:\\SUB")],
-        ["C:\\>BIG", "", "C:\\>CD SUB", "", "C:\\SUB>..\\CHILD 5 up", "child [5 up]", "",
+        ["C:\\>BIG", "", "C:\\>CHILD.EXE stale", "child [stale]", "", "C:\\>CD SUB", "", "C:\\SUB>..\\CHILD 5 up", "child [5 up]", "",
          "C:\\SUB>\\CHILD", "child []", "", "C:\\SUB>"],
         None),
     # 16 levels with a COPY innermost; the 17th is refused with message 2 and each
