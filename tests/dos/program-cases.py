@@ -53,11 +53,12 @@ def nesting_fixture():
 # (path, tail, directory), screen rows expected one after another at the end of the
 # screen's text, and more checks of C:)
 CASES = {
-    # .COM before .EXE before .BAT, a name typed in lower case, .XTA typed, the tail exactly as
-    # typed (no blank added, inner and trailing blanks kept), a batch line's long tail
-    # cut to 126, the working directory, a child's exit code ignored, and a program DOS
-    # refuses to load passing without a message; DIR and COPY keep no memory from the
-    # programs started after them; a program leaving INT 1Bh behind does not pass it on.
+    # .COM before .EXE before .BAT, a name typed in lower case, .XTA typed, the tail
+    # exactly as typed (no blank added, inner and trailing blanks kept), a batch line's
+    # long tail cut to 126, the working directory, a child's exit code ignored, and a
+    # program DOS refuses to load passing without a message; DIR and COPY keep no memory
+    # from the programs started after them; a program leaving INT 1Bh behind does not
+    # pass it on.
     "RESOLVE": (
         {"ONE/P.COM": "CHILD.EXE", "ONE/P.EXE": "CHILD.EXE", "ONE/P.BAT": batch("@CHILD.EXE bat"),
          "TWO/P.EXE": "CHILD.EXE", "TWO/P.BAT": batch("@CHILD.EXE bat"),
