@@ -21,3 +21,5 @@ TREL_JOBS="$jobs" scripts/build-dos.sh
 tests/dos/smoke.sh
 tests/dos/harness-check.sh
 tests/dos/program-cases.py
+# The differential scenarios: host build and DOS build, screen for screen.
+tests/differential/run.sh build-dos/dist

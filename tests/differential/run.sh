@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The differential scenarios: every scenario of scenarios.txt made twice as a case
+# folder, played by the host build in-process and by TRELCMDI.EXE in DOSBox
+# (tests/dos/run-cases.sh), and the two screens, exit codes and drives compared.
+# Usage: tests/differential/run.sh [--host-only] [--show] [DIST]
+#   --host-only  plays the host side alone (no DOSBox), checking every case ran
+#   --show       prints the host screens
+# TREL_BUILD names the host build folder (default build/).
+set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+root=$(cd "$here/../.." && pwd)
+host_only=no
+show=no
+dist="$root/build-dos/dist"
+for argument in "$@"; do
+  case "$argument" in
+    --host-only) host_only=yes ;;
+    --show) show=yes ;;
+    *) dist=$argument ;;
+  esac
+done
+harness="$root/tests/dos/run-cases.sh"
+if [ "$host_only" = no ] && [ ! -x "$harness" ]; then
+  echo "differential: no DOSBox harness ($harness) yet: the host side alone" >&2
+  host_only=yes
+fi
+build=${TREL_BUILD:-"$root/build"}
+runner="$build/tests/differential/differential_host_runner"
+[ -x "$runner" ] || { echo "differential: no $runner (build the host first)" >&2; exit 1; }
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir "$work/host" "$work/dos"
+python3 "$here/scenarios.py" make "$here/scenarios.txt" "$work/host" "$build"
+python3 "$here/scenarios.py" make "$here/scenarios.txt" "$work/dos" "$build"
+
+# Both builds show file times in UTC.
+export TZ=UTC
+for case_folder in "$work"/host/*/; do
+  "$runner" "$case_folder"
+done
+[ "$show" = yes ] && python3 "$here/scenarios.py" show "$work/host"
+
+if [ "$host_only" = yes ]; then
+  for case_folder in "$work"/host/*/; do
+    [ -f "$case_folder/SCREEN.DAT" ] && [ -f "$case_folder/EXIT.TXT" ] ||
+      { echo "differential: $(basename "$case_folder") left no results" >&2; exit 1; }
+  done
+  echo "differential scenarios: $(ls "$work/host" | wc -l) played on the host alone"
+  exit 0
+fi
+"$harness" "$work/dos" "$dist"
+python3 "$here/scenarios.py" compare "$here/scenarios.txt" "$work/host" "$work/dos"
