@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Figures of the DOS build: the size of each program and its segments, the
-interpreter's worst stack case measured in DOSBox on a painted stack, and the times of
-a COPY and a DIR in TRELCMDI.EXE beside the same commands at DOSBox's own prompt.
+interpreter's worst stack case measured in DOSBox on a painted stack, the memory
+it holds while a program it started runs, and the times of a COPY and a DIR in
+TRELCMDI.EXE beside the same commands at DOSBox's own prompt.
 
     bench/dos_figures.py
 
@@ -11,6 +12,8 @@ with its stack painted, and it writes the bytes it ever used when EXIT ends it.
 The times come from one DOSBox run: TIMER.EXE, run before and after each command,
 writes DOSBox's clock (the BIOS ticks and the timer chip's count) into a file whose
 time on the host gives the host's clock at that moment.
+CHILD.EXE reports DOS's largest free block, once started at DOSBox's prompt and once
+from TRELCMDI.EXE with ENGLISH.MSG loaded: the difference is what the interpreter holds.
 """
 import os
 import re
@@ -31,6 +34,9 @@ DIR_FILES = 500
 DIR_PAGE = 18
 TIMER_HZ = 1193182
 TIME_TARGET = 2
+HELD_LIMIT = 112 * 1024
+PSP_SIZE = 256
+DATA_SEGMENT_SIZE = 65536
 
 
 def linker_symbols(name):
@@ -176,6 +182,25 @@ def print_command_times():
             print(f"| `{shown}` | {clock} | {shell * 1000:,.1f} ms | {trel * 1000:,.1f} ms | {ratio} | {met} |")
 
 
+def memory_held():
+    """Bytes TRELCMDI.EXE holds while CHILD.EXE runs, by DOS's largest free block."""
+    with tempfile.TemporaryDirectory() as drive:
+        for name in ("TRELCMDI.EXE", "CHILD.EXE", "ENGLISH.MSG", "TRELCMDI.LNG"):
+            shutil.copy(os.path.join(TESTS, name), drive)
+        with open(os.path.join(drive, "KEYS.TXT"), "wb") as handle:
+            handle.write(b"CHILD.EXE started\r\nEXIT\r\n")
+        run_in_dosbox(drive, ["CHILD.EXE direct", "TRELCMDI.EXE < KEYS.TXT"])
+        free = {}
+        with open(os.path.join(drive, "CHILD.TXT"), "rb") as handle:
+            for line in handle.read().decode("ascii").splitlines():
+                match = re.match(r".* \[ ?(\w+)\] \S+ (\d+) \S+$", line)
+                if match:
+                    free[match.group(1)] = int(match.group(2))
+        if set(free) != {"direct", "started"}:
+            sys.exit("CHILD.EXE did not report its free memory both times in DOSBox")
+        return free["direct"] - free["started"]
+
+
 def main():
     subprocess.run([os.path.join(ROOT, "scripts", "build-dos.sh")], check=True,
                    stdout=subprocess.DEVNULL)
@@ -192,6 +217,12 @@ def main():
     print()
     print(f"Worst stack case ({NESTING} nested batch files, COPY innermost): {used:,} of "
           f"{size:,} bytes used, margin {size - used:,} bytes")
+    held = memory_held()
+    image = PSP_SIZE + linker_symbols("TRELCMDI")["__code_size"] + DATA_SEGMENT_SIZE
+    print(f"Memory held while a program runs (ENGLISH.MSG loaded): {held:,} bytes "
+          f"({held / 1024:.1f} KiB, limit {HELD_LIMIT // 1024} KiB, met: "
+          f"{'yes' if held <= HELD_LIMIT else 'no'}); of it the PSP, code and data segment "
+          f"{image:,}, the rest {held - image:,} (environment copy and heap blocks in use)")
     print_command_times()
 
 

@@ -30,6 +30,16 @@ void ExitProgram(uint8_t code) {
     __builtin_unreachable();
 }
 
+}  // namespace platform
+
+// The entry's way out after main returns: a program that returns from main must give
+// back INT 1Bh too, or the vector leads into freed memory.
+extern "C" [[noreturn]] __attribute__((regparm(0))) void trel_end_program(int code) {
+    platform::ExitProgram(static_cast<uint8_t>(code));
+}
+
+namespace platform {
+
 void ShowFatalErrorLine(TextView line) {
     if (dos::startedConsole == nullptr) {
         WriteStandardOutputLine(line);

@@ -1,5 +1,6 @@
 // The entry of every DOS program: segments, stack, .bss, memory block and static
-// constructors set up before main, then its return value as the exit code.
+// constructors set up before main, then its return value as the exit code, through
+// ExitProgram, which gives back the break vectors.
 #include <cstdint>
 
 extern "C" {
@@ -9,6 +10,8 @@ uint16_t trelPspSegment;
 // default DTA, which DOS may overwrite later.
 uint8_t trelCommandLine[128];
 int main(int argumentCount, char** arguments);
+// main's value ends the program as ExitProgram does (program_end.cpp).
+[[noreturn]] __attribute__((regparm(0))) void trel_end_program(int code);
 }
 
 // At entry DS = ES = PSP and SS:SP come from the header (SS is the data segment). The
@@ -63,8 +66,8 @@ trel_entry:
     pushl $0
     pushl $0
     calll main
-    movb $0x4c, %ah
-    int $0x21
+    pushl %eax
+    calll trel_end_program
     .code16gcc
     .text
 )");
