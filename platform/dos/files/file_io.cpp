@@ -1,12 +1,16 @@
-// Reading and writing bytes through INT 21h AH=3Fh and 40h; heap blocks pass through a
-// small buffer of the stack, as DOS reads and writes only inside the data segment here.
+// Reading and writing bytes through INT 21h AH=3Fh and 40h; heap blocks are read and
+// written where they lie in DOS memory.
 #include "platform/dos.h"
 #include "platform/dos/files/dos_call.h"
+#include "platform/dos/memory/heap_address.h"
 
 namespace platform {
 namespace {
 
-constexpr uint16_t kStagingBytes = 512;
+// Small enough that a paragraph's offset (0-15) plus the bytes stay in one segment.
+constexpr uint16_t kLargestFarStep = 0x8000;
+
+uint16_t Step(uint16_t remaining) { return remaining < kLargestFarStep ? remaining : kLargestFarStep; }
 
 bool Transfer(uint16_t function, FileHandle& file, const void* buffer, uint16_t count, uint16_t& done) {
     dos::Registers registers;
@@ -17,6 +21,21 @@ bool Transfer(uint16_t function, FileHandle& file, const void* buffer, uint16_t 
     bool succeeded = dos::CallDos(registers);
     done = registers.ax;
     return succeeded;
+}
+
+// Transfer with the bytes at a far linear address: DS is that segment for the call
+// alone, so no copy passes through the data segment.
+bool TransferFar(uint16_t function, FileHandle& file, uint32_t address, uint16_t count, uint16_t& done) {
+    uint16_t ax = function;
+    bool failed = false;
+    asm volatile("pushw %%ds\n\tmovw %w[segment], %%ds\n\tint $0x21\n\tpopw %%ds"
+                 : "+a"(ax), "=@ccc"(failed)
+                 : "b"(static_cast<uint16_t>(file.handle)), "c"(count), "d"(static_cast<uint16_t>(address & 15)),
+                   [segment] "r"(static_cast<uint16_t>(address >> 4))
+                 : "memory");
+    if (failed) return false;
+    done = ax;
+    return true;
 }
 
 }  // namespace
@@ -39,13 +58,13 @@ IOResult WriteBlock(FileHandle& file, const void* buffer, uint16_t count) {
 
 IOResult ReadIntoBlock(FileHandle& file, HeapBlock block, uint32_t offset, uint16_t count, uint16_t& bytesRead) {
     bytesRead = 0;
-    uint8_t staging[kStagingBytes];
+    if (!file.IsOpen()) return dos::DosResult(false, kFileNotOpen);
+    if (count == 0) return {kNoError};
+    uint32_t address = dos::HeapAddress(block, offset, count);
     while (bytesRead < count) {
-        uint16_t want = count - bytesRead < kStagingBytes ? count - bytesRead : kStagingBytes;
+        uint16_t want = Step(count - bytesRead);
         uint16_t got = 0;
-        IOResult result = ReadBlock(file, staging, want, got);
-        if (result.Failed()) return result;
-        CopyIntoBlock(block, offset + bytesRead, staging, got);
+        if (!TransferFar(0x3f00, file, address + bytesRead, want, got)) return dos::DosResult(false, kDiskReadError);
         bytesRead += got;
         if (got < want) break;
     }
@@ -53,12 +72,13 @@ IOResult ReadIntoBlock(FileHandle& file, HeapBlock block, uint32_t offset, uint1
 }
 
 IOResult WriteFromBlock(FileHandle& file, HeapBlock block, uint32_t offset, uint16_t count) {
-    uint8_t staging[kStagingBytes];
+    if (!file.IsOpen()) return dos::DosResult(false, kFileNotOpen);
+    if (count == 0) return {kNoError};
+    uint32_t address = dos::HeapAddress(block, offset, count);
     for (uint16_t written = 0; written < count;) {
-        uint16_t step = count - written < kStagingBytes ? count - written : kStagingBytes;
-        CopyOutOfBlock(block, offset + written, staging, step);
-        IOResult result = WriteBlock(file, staging, step);
-        if (result.Failed()) return result;
+        uint16_t step = Step(count - written), done = 0;
+        if (!TransferFar(0x4000, file, address + written, step, done) || done < step)
+            return dos::DosResult(false, kDiskWriteError);
         written += step;
     }
     return {kNoError};

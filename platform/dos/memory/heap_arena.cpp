@@ -6,6 +6,7 @@
 #include "platform/dos.h"
 #include "platform/dos/memory/dos_blocks.h"
 #include "platform/dos/memory/far_memory.h"
+#include "platform/dos/memory/heap_address.h"
 #include "platform/heap.h"
 
 namespace platform {
@@ -163,5 +164,9 @@ void CopyOutOfBlock(HeapBlock block, uint32_t offset, void* bytes, uint32_t coun
 }
 
 uint32_t FreeHeapMemory() { return freeBytes; }
+
+uint32_t dos::HeapAddress(HeapBlock block, uint32_t offset, uint32_t count) {
+    return FarAddress(block, offset, count);
+}
 
 }  // namespace platform
