@@ -1,12 +1,14 @@
 // Keys through the BIOS (INT 16h), or from DOS standard input redirected from a file
 // (its end, or the NUL device, ends the program as EXIT does, with code 0). A read
 // blocked in the BIOS would see a break only when a key arrives, so the wait polls the
-// break flag and the key buffer in turn.
+// break flag and the key buffer in turn. The cursor is shown where the output left it
+// before keys are asked for.
 #include "platform/console.h"
 #include "platform/dos.h"
 #include "platform/dos/console/bios_keys.h"
 #include "platform/dos/console/break_vectors.h"
 #include "platform/dos/console/redirected_keys.h"
+#include "platform/dos/console/video_memory.h"
 
 namespace platform {
 namespace {
@@ -42,6 +44,7 @@ uint8_t GetFileKey() {
 }  // namespace
 
 uint8_t GetKey() {
+    dos::ShowCursor();
     switch (dos::StandardInputKeySource()) {
         case dos::KeySource::kFile: return GetFileKey();
         case dos::KeySource::kEmpty: ExitProgram(0);
@@ -51,6 +54,7 @@ uint8_t GetKey() {
 }
 
 bool KeyWaiting() {
+    dos::ShowCursor();
     dos::ActOnBreak();
     switch (dos::StandardInputKeySource()) {
         case dos::KeySource::kFile: return dos::FileKeyWaiting();

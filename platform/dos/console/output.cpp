@@ -1,5 +1,6 @@
 // The console's output: cells written into video memory in the current colour, the
-// cursor kept by the BIOS (read again each time, as a child program may have moved it),
+// cursor kept by the BIOS (read again each time, as a child program may have moved it;
+// shown on the screen before keys are read and when a program or DOS takes over),
 // scrolling as the PC scrolls. Each operation first acts on a pending Ctrl+Break.
 #include "platform/console.h"
 #include "platform/dos/console/break_vectors.h"
@@ -61,7 +62,13 @@ void ShowLine(TextView line) {
     EndLine();
 }
 
-constexpr dos::ConsoleHooks kHooks{&ShowLine, &dos::ReleaseBreak, &dos::CatchBreak};
+// The screen as a program started next or DOS after the end finds it.
+bool HandOver() {
+    dos::ShowCursor();
+    return dos::ReleaseBreak();
+}
+
+constexpr dos::ConsoleHooks kHooks{&ShowLine, &HandOver, &dos::CatchBreak};
 
 }  // namespace
 

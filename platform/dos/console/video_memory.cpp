@@ -1,5 +1,7 @@
 // Far accesses go through FS, which the compiled code never uses, so DS and ES stay
-// the data segment as the compiler assumes.
+// the data segment as the compiler assumes. The cursor is the BIOS's record of it in
+// its data area, read and written there; the CRTC's ports, each write of which takes
+// the time of many instructions, are told only when ShowCursor asks.
 #include "platform/dos/console/video_memory.h"
 
 namespace platform::dos {
@@ -8,6 +10,10 @@ namespace {
 constexpr uint16_t kColourTextSegment = 0xb800;
 constexpr uint16_t kBiosDataSegment = 0x40;
 constexpr uint16_t kLastRowOffset = 0x84;  // rows less one, kept by EGA and later BIOSes
+constexpr uint16_t kCursorOffset = 0x50;   // page 0's column, then its row
+
+// The BIOS's record of the cursor moved on since the CRTC was last told.
+bool hardwareCursorBehind = false;
 
 uint8_t ReadBiosDataByte(uint16_t offset) {
     uint8_t value;
@@ -56,16 +62,22 @@ void EnsureColourTextMode() {
 }
 
 CursorPlace ReadCursor() {
-    uint16_t request = 0x0300;
-    uint16_t place;
-    asm volatile("int $0x10"
-                 : "+a"(request), "=d"(place)
-                 : "b"(static_cast<uint16_t>(0))
-                 : "ecx");
-    return CursorPlace{static_cast<uint8_t>(place), static_cast<uint8_t>(place >> 8)};
+    return CursorPlace{ReadBiosDataByte(kCursorOffset), ReadBiosDataByte(kCursorOffset + 1)};
 }
 
 void PlaceCursor(CursorPlace place) {
+    asm volatile("movw %w0, %%fs\n\tmovw %w1, %%fs:(%w2)"
+                 :
+                 : "r"(kBiosDataSegment), "r"(static_cast<uint16_t>(place.row << 8 | place.column)),
+                   "b"(kCursorOffset)
+                 : "memory");
+    hardwareCursorBehind = true;
+}
+
+void ShowCursor() {
+    if (!hardwareCursorBehind) return;
+    hardwareCursorBehind = false;
+    CursorPlace place = ReadCursor();
     asm volatile("int $0x10"
                  :
                  : "a"(static_cast<uint16_t>(0x0200)), "b"(static_cast<uint16_t>(0)),

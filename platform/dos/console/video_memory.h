@@ -26,7 +26,11 @@ struct CursorPlace {
     uint8_t row;
 };
 CursorPlace ReadCursor();
+// Moves the BIOS's cursor, which a program started next finds there; the cursor on the
+// screen stays until ShowCursor.
 void PlaceCursor(CursorPlace place);
+// The cursor on the screen brought to where the BIOS's stands, if it moved.
+void ShowCursor();
 
 // Moves the whole screen up one row; the new bottom row is blank in `attribute`.
 void ScrollScreenUp(uint8_t attribute);

@@ -9,7 +9,8 @@ namespace platform::dos {
 
 struct ConsoleHooks {
     void (*showLine)(TextView line);
-    bool (*releaseBreak)();  // false when the vectors were not taken
+    // The cursor shown and the break vectors given back; false when they were not taken.
+    bool (*handOver)();
     void (*catchBreak)();
 };
 

@@ -25,7 +25,7 @@ void SetCleanUp(CleanUp routine) { cleanUp = routine; }
 
 void ExitProgram(uint8_t code) {
     RunCleanUpOnce();
-    if (dos::startedConsole != nullptr) dos::startedConsole->releaseBreak();
+    if (dos::startedConsole != nullptr) dos::startedConsole->handOver();
     asm volatile("int $0x21" : : "a"(static_cast<uint16_t>(0x4c00 | code)));
     __builtin_unreachable();
 }

@@ -106,7 +106,7 @@ void ExecuteProgram(TextView path, TextView tail) {
     ExecBlock block{0, tailOffset, data, OffsetOf(first), data, OffsetOf(second), data};
     if (dos::searchesToRelease != nullptr) dos::searchesToRelease();
     const dos::ConsoleHooks* console = dos::startedConsole;
-    bool breakWasCaught = console != nullptr && console->releaseBreak();
+    bool breakWasCaught = console != nullptr && console->handOver();
     StartAndWait(name.characters, block);
     if (breakWasCaught) console->catchBreak();
 }
