@@ -1,5 +1,6 @@
 // A DOS program that checks the console against video memory: cells and colours, the
-// cursor, wrapping, scrolling, controls and clearing, and keys stuffed into the BIOS. It ends with 0 when all hold, or
+// cursor (on the screen too once keys are asked for), wrapping, scrolling, controls and
+// clearing, and keys stuffed into the BIOS. It ends with 0 when all hold, or
 // with the number of the first check that failed.
 #include "platform/console.h"
 #include "platform/dos.h"
@@ -34,6 +35,19 @@ bool KeysComeThrough() {
 }
 
 bool CursorAt(uint8_t column, uint8_t row) { return CursorColumn() == column && CursorRow() == row; }
+
+// The cursor on the screen: the cell the CRTC's cursor location registers (0Eh, 0Fh)
+// hold, which the console sets only before keys are read.
+uint16_t ScreenCursorCell() {
+    uint16_t cell = 0;
+    for (uint8_t index = 0x0e; index <= 0x0f; ++index) {
+        uint8_t value;
+        asm volatile("outb %%al, %%dx" : : "a"(index), "d"(uint16_t{0x3d4}));
+        asm volatile("inb %%dx, %%al" : "=a"(value) : "d"(uint16_t{0x3d5}));
+        cell = static_cast<uint16_t>(cell << 8 | value);
+    }
+    return cell;
+}
 
 uint8_t FirstFailedCheck() {
     platform::SetBackgroundColour(platform::kBlue);
@@ -88,6 +102,10 @@ uint8_t FirstFailedCheck() {
 
     if (platform::ScreenColumns() != 80) return 10;
     if (!KeysComeThrough()) return 11;
+    platform::MoveCursor(10, 5);
+    platform::WriteText("ab");
+    (void)platform::KeyWaiting();
+    if (ScreenCursorCell() != 4 * 80 + 11) return 12;
     return 0;
 }
 
