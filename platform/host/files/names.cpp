@@ -235,14 +235,6 @@ std::string CutToShortName(const std::string& upper) {
            std::string(parts.extension.Data(), parts.extension.Length());
 }
 
-// DOS refuses a name holding a character no name may hold before it cuts the name, so
-// "ENGLISH.MSG" and a line feed and more names no file.
-bool HoldsOnlyNameCharacters(const std::string& name) {
-    for (char character : name)
-        if (character != '.' && !platform::IsNameCharacter(character)) return false;
-    return true;
-}
-
 // After this layer's own change: the table follows it, when it was current.
 FolderNames* TableToFollow(const std::string& folder) {
     auto known = folders.find(folder);
@@ -297,7 +289,7 @@ TypedName LookUpTypedName(const std::string& folder, const std::string& typed,
         return result;
     }
     result.dosName = CutToShortName(upper);
-    result.valid = HoldsOnlyNameCharacters(upper) && platform::IsValidShortName(ViewOf(result.dosName));
+    result.valid = platform::CutsToValidShortName(ViewOf(upper));
     if (result.valid) result.exists = FindHostEntry(folder, result.dosName, result.entry, folderStatus);
     return result;
 }
