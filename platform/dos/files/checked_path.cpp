@@ -20,10 +20,4 @@ CheckedPath ExpandAsHost(TextView path) {
     return checked;
 }
 
-TextView FinalName(TextView expanded) {
-    uint8_t start = expanded.Length();
-    while (start > 0 && expanded[start - 1] != '\\') --start;
-    return expanded.Slice(start);
-}
-
 }  // namespace platform::dos

@@ -14,7 +14,5 @@ struct CheckedPath {
 };
 // `path` expanded against its drive's current directory.
 CheckedPath ExpandAsHost(TextView path);
-// The last name of an expanded path: what follows its last "\"; empty after a final "\".
-TextView FinalName(TextView expanded);
 
 }  // namespace platform::dos

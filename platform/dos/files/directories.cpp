@@ -3,6 +3,7 @@
 #include "platform/dos.h"
 #include "platform/dos/files/checked_path.h"
 #include "platform/dos/files/dos_call.h"
+#include "platform/dos/files/dos_names.h"
 #include "platform/portable/io_results.h"
 #include "platform/portable/path_expansion.h"
 #include "platform/portable/short_names.h"
@@ -23,7 +24,7 @@ IOResult CallWithName(uint16_t function, TextView name) {
 IOResult MakeDirectory(TextView path) {
     dos::CheckedPath expanded = dos::ExpandAsHost(path);
     if (expanded.refused || expanded.text.Length() > kLongestDosDirectory) return RecordIOResult(kPathNotFound);
-    TextView name = dos::FinalName(expanded.text.View());
+    TextView name = dos::LastNameOf(expanded.text.View());
     if (IsDeviceName(name)) return RecordIOResult(kAccessDenied);
     if (!CutsToValidShortName(name)) return RecordIOResult(kPathNotFound);
     return CallWithName(0x3900, path);
@@ -32,7 +33,7 @@ IOResult MakeDirectory(TextView path) {
 // No directory on the host bears a name that is none, nor a device's.
 IOResult RemoveDirectory(TextView path) {
     dos::CheckedPath expanded = dos::ExpandAsHost(path);
-    TextView name = dos::FinalName(expanded.text.View());
+    TextView name = dos::LastNameOf(expanded.text.View());
     if (expanded.refused || expanded.text.Length() > kLongestDosName || IsDeviceName(name) ||
         !CutsToValidShortName(name))
         return RecordIOResult(kPathNotFound);

@@ -4,22 +4,17 @@
 #include "platform/portable/path_expansion.h"
 
 namespace platform::dos {
-namespace {
-
-// What follows the last "\" or ":".
-int16_t StartOfLastName(TextView text) {
-    int16_t start = text.Length();
-    while (start > 0 && text[start - 1] != '\\' && text[start - 1] != ':') --start;
-    return start;
+TextView LastNameOf(TextView path) {
+    uint8_t start = path.Length();
+    while (start > 0 && path[start - 1] != '\\' && path[start - 1] != ':') --start;
+    return path.Slice(start);
 }
-
-}  // namespace
 
 uint16_t RefusalOfName(TextView text, bool directoryOrNewEntry) {
     if (text.Length() > kLongestDosName) return kPathNotFound;
     int16_t slash = text.Find('/');
     if (slash < 0) return 0;
-    if (slash < StartOfLastName(text) || directoryOrNewEntry) return kPathNotFound;
+    if (slash < text.Length() - LastNameOf(text).Length() || directoryOrNewEntry) return kPathNotFound;
     return kFileNotFound;
 }
 
