@@ -46,8 +46,9 @@ bool IsValidShortName(TextView name) {
 }
 
 bool CutsToValidShortName(TextView name) {
+    constexpr uint8_t kFirstPrintable = 32;
     for (uint8_t i = 0; i < name.Length(); ++i)
-        if (name[i] != '.' && !IsNameCharacter(name[i])) return false;
+        if (static_cast<uint8_t>(name[i]) < kFirstPrintable) return false;
     FileNameParts parts = SplitFileName(name);
     ShortText<12> cut;
     cut.Append(parts.name);
