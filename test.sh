@@ -18,7 +18,11 @@ if [ -x scripts/fuzz-smoke.sh ]; then scripts/fuzz-smoke.sh; fi
 
 # The DOS build and its DOSBox smoke run, after the host suite.
 TREL_JOBS="$jobs" scripts/build-dos.sh
+tests/dos/release-check.sh
 tests/dos/smoke.sh
+tests/dos/tools.sh
 tests/dos/harness-check.sh
+tests/dos/break-check.sh
+tests/dos/program-cases.py
 # The differential scenarios: host build and DOS build, screen for screen.
-tests/differential/run.sh build-dos/dist
+tests/differential/run.sh build-dos/test-programs

@@ -1,12 +1,19 @@
 #!/usr/bin/env python3
-"""Figures of the DOS build: the size of each program and its segments, and the
-interpreter's worst stack case measured in DOSBox on a painted stack.
+"""Figures of the DOS build: the size of each program and its segments, the
+interpreter's worst stack case measured in DOSBox on a painted stack, the memory
+it holds while a program it started runs, and the times of a COPY and a DIR in
+TRELCMDI.EXE beside the same commands at DOSBox's own prompt.
 
     bench/dos_figures.py
 
 Builds the DOS programs first (scripts/build-dos.sh). The worst case is 16 batch files
 each starting the next, the innermost running a COPY: STACKMAX.EXE is the interpreter
 with its stack painted, and it writes the bytes it ever used when EXIT ends it.
+The times come from one DOSBox run: TIMER.EXE, run before and after each command,
+writes DOSBox's clock (the BIOS ticks and the timer chip's count) into a file whose
+time on the host gives the host's clock at that moment.
+CHILD.EXE reports DOS's largest free block, once started at DOSBox's prompt and once
+from TRELCMDI.EXE with ENGLISH.MSG loaded: the difference is what the interpreter holds.
 """
 import os
 import re
@@ -17,9 +24,19 @@ import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DIST = os.path.join(ROOT, "build-dos", "dist")
+TESTS = os.path.join(ROOT, "build-dos", "test-programs")
 MAPS = os.path.join(ROOT, "build-dos", "maps")
 PROGRAMS = [("TRELCMDI", 40960), ("CATDUMP", 8192), ("CATMAKE", 8192), ("SETUPGO", 3072)]
 NESTING = 16
+ROUNDS = 3
+COPY_BYTES = 4 << 20
+DIR_FILES = 500
+DIR_PAGE = 18
+TIMER_HZ = 1193182
+TIME_TARGET = 2
+HELD_LIMIT = 112 * 1024
+PSP_SIZE = 256
+DATA_SEGMENT_SIZE = 65536
 
 
 def linker_symbols(name):
@@ -63,7 +80,7 @@ def run_in_dosbox(drive, lines, seconds=60):
 def worst_stack_case():
     """(stack size, bytes used) of the interpreter with 16 nested batch files."""
     with tempfile.TemporaryDirectory() as drive:
-        shutil.copy(os.path.join(DIST, "STACKMAX.EXE"), drive)
+        shutil.copy(os.path.join(TESTS, "STACKMAX.EXE"), drive)
         shutil.copy(os.path.join(DIST, "ENGLISH.MSG"), drive)
         with open(os.path.join(drive, "TRELCMDI.LNG"), "wb") as handle:
             handle.write(b"ENGLISH.MSG\r\n")
@@ -84,6 +101,106 @@ def worst_stack_case():
         return int(figures["size"]), int(figures["used"])
 
 
+def write_file(path, data):
+    with open(path, "wb") as handle:
+        handle.write(data)
+
+
+def median(values):
+    return sorted(values)[len(values) // 2]
+
+
+def timed_commands():
+    """(name, line, Enters its pauses take) of each timed command, its files made in
+    `drive`. The subfolder lists "." and ".." too."""
+    return [("COPY", "COPY BIG.DAT {out}.DAT", 0),
+            ("DIR", "DIR MANY\\*.*", (DIR_FILES + 2 - 1) // DIR_PAGE)]
+
+
+def command_times():
+    """{(command, side): (DOSBox seconds, host seconds)}, the medians of ROUNDS runs,
+    side "shell" for DOSBox's prompt and "trel" for TRELCMDI.EXE."""
+    with tempfile.TemporaryDirectory() as drive:
+        shutil.copy(os.path.join(TESTS, "TIMER.EXE"), drive)
+        for name in ("TRELCMDI.EXE", "ENGLISH.MSG", "TRELCMDI.LNG"):
+            shutil.copy(os.path.join(DIST, name), drive)
+        write_file(os.path.join(drive, "BIG.DAT"), b"0123456789abcde\n" * (COPY_BYTES // 16))
+        os.mkdir(os.path.join(drive, "MANY"))
+        for number in range(1, DIR_FILES + 1):
+            write_file(os.path.join(drive, "MANY", f"F{number:03}.TXT"), b"entry\r\n")
+        shell_lines = ["TIMER /START"]
+        keys = b""
+        marks = []
+        for round_number in range(ROUNDS):
+            for command, line, enters in timed_commands():
+                for side in ("shell", "trel"):
+                    mark = f"{side[0].upper()}{command[0]}{round_number}"
+                    marks.append((command, side, mark))
+                    text = line.format(out=mark)
+                    if side == "shell":
+                        shell_lines += [f"TIMER {mark}A", text, f"TIMER {mark}B"]
+                    else:
+                        keys += f"TIMER {mark}A\r{text}\r".encode() + b"\r" * enters
+                        keys += f"TIMER {mark}B\r".encode()
+        write_file(os.path.join(drive, "KEYS.TXT"), keys + b"EXIT\r")
+        run_in_dosbox(drive, shell_lines + ["TRELCMDI.EXE < KEYS.TXT"])
+        spans = {}
+        for command, side, mark in marks:
+            copy = os.path.join(drive, mark + ".DAT")
+            if command == "COPY" and (not os.path.exists(copy) or os.path.getsize(copy) != COPY_BYTES):
+                sys.exit(f"the timed COPY did not make {mark}.DAT of {COPY_BYTES:,} bytes")
+            spans.setdefault((command, side), []).append(timer_span(drive, mark))
+        return {key: (median([dos for dos, _ in values]), median([host for _, host in values]))
+                for key, values in spans.items()}
+
+
+def timer_span(drive, mark):
+    """(DOSBox seconds, host seconds) between TIMER's files markA and markB."""
+    moments = []
+    for end in "AB":
+        path = os.path.join(drive, mark + end)
+        if not os.path.exists(path):
+            sys.exit(f"the timed commands did not run to their end in DOSBox ({mark}{end} missing)")
+        with open(path) as handle:
+            ticks, clocks = (int(word) for word in handle.read().split())
+        moments.append(((ticks * 65536 + clocks) / TIMER_HZ, os.stat(path).st_mtime_ns / 1e9))
+    return moments[1][0] - moments[0][0], moments[1][1] - moments[0][1]
+
+
+def print_command_times():
+    times = command_times()
+    print()
+    print(f"| command | clock | DOSBox's prompt | TRELCMDI.EXE | ratio | at most {TIME_TARGET} |")
+    print("|---|---|---:|---:|---:|---|")
+    for command, line, _ in timed_commands():
+        shown = line.format(out="OUT").replace("\\\\", "\\")
+        for clock, index in (("DOSBox's", 0), ("host's", 1)):
+            shell = times[(command, "shell")][index]
+            trel = times[(command, "trel")][index]
+            ratio = f"{trel / shell:,.0f}" if shell > 0 else "no time measured at the prompt"
+            met = "yes" if shell > 0 and trel <= TIME_TARGET * shell else "no"
+            print(f"| `{shown}` | {clock} | {shell * 1000:,.1f} ms | {trel * 1000:,.1f} ms | {ratio} | {met} |")
+
+
+def memory_held():
+    """Bytes TRELCMDI.EXE holds while CHILD.EXE runs, by DOS's largest free block."""
+    with tempfile.TemporaryDirectory() as drive:
+        for name in ("TRELCMDI.EXE", "CHILD.EXE", "ENGLISH.MSG", "TRELCMDI.LNG"):
+            shutil.copy(os.path.join(TESTS, name), drive)
+        with open(os.path.join(drive, "KEYS.TXT"), "wb") as handle:
+            handle.write(b"CHILD.EXE started\r\nEXIT\r\n")
+        run_in_dosbox(drive, ["CHILD.EXE direct", "TRELCMDI.EXE < KEYS.TXT"])
+        free = {}
+        with open(os.path.join(drive, "CHILD.TXT"), "rb") as handle:
+            for line in handle.read().decode("ascii").splitlines():
+                match = re.match(r".* \[ ?(\w+)\] \S+ (\d+) \S+$", line)
+                if match:
+                    free[match.group(1)] = int(match.group(2))
+        if set(free) != {"direct", "started"}:
+            sys.exit("CHILD.EXE did not report its free memory both times in DOSBox")
+        return free["direct"] - free["started"]
+
+
 def main():
     subprocess.run([os.path.join(ROOT, "scripts", "build-dos.sh")], check=True,
                    stdout=subprocess.DEVNULL)
@@ -100,6 +217,13 @@ def main():
     print()
     print(f"Worst stack case ({NESTING} nested batch files, COPY innermost): {used:,} of "
           f"{size:,} bytes used, margin {size - used:,} bytes")
+    held = memory_held()
+    image = PSP_SIZE + linker_symbols("TRELCMDI")["__code_size"] + DATA_SEGMENT_SIZE
+    print(f"Memory held while a program runs (ENGLISH.MSG loaded): {held:,} bytes "
+          f"({held / 1024:.1f} KiB, limit {HELD_LIMIT // 1024} KiB, met: "
+          f"{'yes' if held <= HELD_LIMIT else 'no'}); of it the PSP, code and data segment "
+          f"{image:,}, the rest {held - image:,} (environment copy and heap blocks in use)")
+    print_command_times()
 
 
 if __name__ == "__main__":

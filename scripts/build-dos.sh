@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the DOS programs with the machine's g++ and binutils (configured with
-# TREL_PLATFORM=dos in build-dos/) and puts them into build-dos/dist/, with the message
+# TREL_PLATFORM=dos in build-dos/): the release into build-dos/dist/, with the message
 # files the host build's catmake makes in build/ (configured as test.sh does when
-# missing).
+# missing), packed into build-dos/trelcmdi-dos.zip; the test programs of tests/dos/
+# with a copy of the release into build-dos/test-programs/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=${TREL_JOBS:-3}
@@ -11,3 +12,5 @@ cmake --build build -j "$jobs" --target messages
 cmake -S . -B build-dos -DTREL_PLATFORM=dos -DCMAKE_BUILD_TYPE=MinSizeRel \
   -DTREL_HOST_MESSAGES="$PWD/build" >/dev/null
 cmake --build build-dos -j "$jobs"
+rm -f build-dos/trelcmdi-dos.zip
+(cd build-dos/dist && python3 -m zipfile -c ../trelcmdi-dos.zip *)

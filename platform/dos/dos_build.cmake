@@ -4,49 +4,105 @@ set(TREL_TESTS OFF CACHE BOOL "Build the tests" FORCE)
 set(TREL_SANITIZE OFF CACHE BOOL "" FORCE)
 set(TREL_FUZZ OFF CACHE BOOL "" FORCE)
 
+# -mregparm=3 passes arguments in registers: assembly that calls a function of ours
+# (only the entry's call of main) sets them both ways, and assembly called from C
+# is inline, through operands.
 add_compile_options(-m16 -march=i386 -ffreestanding -fno-pic -fno-stack-protector
                     -fno-exceptions -fno-rtti -fno-threadsafe-statics -fno-use-cxa-atexit
-                    -fno-asynchronous-unwind-tables -mpreferred-stack-boundary=2
+                    -fno-asynchronous-unwind-tables -mpreferred-stack-boundary=2 -mregparm=3
+                    -fomit-frame-pointer
                     -ffunction-sections -fdata-sections)
 set(trel_dos_linker_script ${CMAKE_SOURCE_DIR}/platform/dos/programs/small_model.ld)
-add_link_options(-m16 -nostdlib -static -no-pie -Wl,--gc-sections
+add_link_options(-m16 -nostdlib -static -no-pie -Wl,--gc-sections -Wl,--build-id=none
                  -Wl,-T,${trel_dos_linker_script})
 
-# Links a DOS program and puts it into dist/ under its DOS name (NAME.EXE).
-# Its link map (NAME.map beside the build's files) gives the segment sizes to bench/.
-function(trel_dos_program target dos_name)
+# The release is dist/, made afresh at every build so that nothing else stays there;
+# tests/ holds what the DOSBox tests run: the test programs and a copy of the release
+# beside them, so that one folder serves them all.
+set(trel_dos_dist ${CMAKE_BINARY_DIR}/dist)
+set(trel_dos_tests ${CMAKE_BINARY_DIR}/test-programs)
+
+# Links a DOS program and puts it into the given folders under its DOS name (NAME.EXE).
+# The link makes an ELF file, turned into the MZ file's bytes (exe/NAME.EXE) by objcopy:
+# ld drops no unused section (--gc-sections) when it writes the binary format itself.
+# Its link map (maps/NAME.map) gives the segment sizes to bench/.
+function(trel_dos_program_into target dos_name)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${trel_dos_linker_script})
   target_link_options(${target} PRIVATE -Wl,-Map=${CMAKE_BINARY_DIR}/maps/${dos_name}.map)
   file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/maps)
-  add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/dist
-    COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:${target}> ${CMAKE_BINARY_DIR}/dist/${dos_name}.EXE
-    VERBATIM)
+  set(executable ${CMAKE_BINARY_DIR}/exe/${dos_name}.EXE)
+  set(copies COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/exe
+             COMMAND ${CMAKE_OBJCOPY} -O binary $<TARGET_FILE:${target}> ${executable})
+  foreach(folder ${ARGN})
+    list(APPEND copies COMMAND ${CMAKE_COMMAND} -E make_directory ${folder}
+                       COMMAND ${CMAKE_COMMAND} -E copy ${executable} ${folder}/${dos_name}.EXE)
+  endforeach()
+  add_custom_command(TARGET ${target} POST_BUILD ${copies} VERBATIM)
 endfunction()
 
-# The message files beside the programs: made by the host build's catmake (DOS cannot
-# run here), whose build folder TREL_HOST_MESSAGES names, with a TRELCMDI.LNG naming
-# ENGLISH.MSG. Without that folder dist/ holds the programs alone.
+# The program's stack in bytes: it then holds no more memory than its image and that
+# stack (see small_model.ld).
+function(trel_dos_stack target bytes)
+  target_link_options(${target} PRIVATE -Wl,--defsym=__stack_request=${bytes})
+endfunction()
+
+# A test program: into tests/ alone, never into the release.
+function(trel_dos_program target dos_name)
+  trel_dos_program_into(${target} ${dos_name} ${trel_dos_tests})
+endfunction()
+
+# A program of the release: into tests/ now and into dist/ by trel_dos_release.
+function(trel_dos_release_program target dos_name)
+  trel_dos_program_into(${target} ${dos_name} ${trel_dos_tests})
+  set_property(GLOBAL APPEND PROPERTY trel_dos_release_files ${dos_name}.EXE ${CMAKE_BINARY_DIR}/exe/${dos_name}.EXE)
+  set_property(GLOBAL APPEND PROPERTY trel_dos_release_targets ${target})
+endfunction()
+
+# The files of the release beside the programs: the message files made by the host
+# build's catmake (DOS cannot run here), whose build folder TREL_HOST_MESSAGES names,
+# their sources, a TRELCMDI.LNG naming ENGLISH.MSG and the README.TXT for DOS users.
+# Without that folder the release holds the programs alone.
 set(TREL_HOST_MESSAGES "" CACHE PATH "The host build folder holding english.msg and german.msg")
-function(trel_dos_messages)
+function(trel_dos_release_texts)
   if(TREL_HOST_MESSAGES STREQUAL "")
     return()
   endif()
-  set(dist ${CMAKE_BINARY_DIR}/dist)
   set(configuration ${CMAKE_BINARY_DIR}/TRELCMDI.LNG)
   file(WRITE ${configuration} "ENGLISH.MSG\r\n")
-  set(outputs ${dist}/TRELCMDI.LNG)
-  add_custom_command(OUTPUT ${dist}/TRELCMDI.LNG
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${dist}
-    COMMAND ${CMAKE_COMMAND} -E copy ${configuration} ${dist}/TRELCMDI.LNG
-    DEPENDS ${configuration} VERBATIM)
+  set(files TRELCMDI.LNG ${configuration}
+            README.TXT ${CMAKE_SOURCE_DIR}/platform/dos/release/README.TXT)
   foreach(stem english german)
     string(TOUPPER ${stem} upper)
-    add_custom_command(OUTPUT ${dist}/${upper}.MSG
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${dist}
-      COMMAND ${CMAKE_COMMAND} -E copy ${TREL_HOST_MESSAGES}/${stem}.msg ${dist}/${upper}.MSG
-      DEPENDS ${TREL_HOST_MESSAGES}/${stem}.msg VERBATIM)
-    list(APPEND outputs ${dist}/${upper}.MSG)
+    list(APPEND files ${upper}.MSG ${TREL_HOST_MESSAGES}/${stem}.msg
+                      ${upper}.LNG ${CMAKE_SOURCE_DIR}/messages/${stem}.lng)
   endforeach()
-  add_custom_target(dos_messages ALL DEPENDS ${outputs})
+  set_property(GLOBAL APPEND PROPERTY trel_dos_release_files ${files})
+  set(outputs)
+  while(files)
+    list(POP_FRONT files name source)
+    add_custom_command(OUTPUT ${trel_dos_tests}/${name}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${trel_dos_tests}
+      COMMAND ${CMAKE_COMMAND} -E copy ${source} ${trel_dos_tests}/${name}
+      DEPENDS ${source} VERBATIM)
+    list(APPEND outputs ${trel_dos_tests}/${name})
+  endwhile()
+  add_custom_target(dos_release_texts ALL DEPENDS ${outputs})
+  set_property(GLOBAL APPEND PROPERTY trel_dos_release_targets dos_release_texts)
+endfunction()
+
+# dist/: the release programs of trel_dos_release_program and the texts, nothing more.
+function(trel_dos_release)
+  trel_dos_release_texts()
+  get_property(files GLOBAL PROPERTY trel_dos_release_files)
+  get_property(targets GLOBAL PROPERTY trel_dos_release_targets)
+  set(copies)
+  while(files)
+    list(POP_FRONT files name source)
+    list(APPEND copies COMMAND ${CMAKE_COMMAND} -E copy ${source} ${trel_dos_dist}/${name})
+  endwhile()
+  add_custom_target(dos_release ALL
+    COMMAND ${CMAKE_COMMAND} -E rm -rf ${trel_dos_dist}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${trel_dos_dist}
+    ${copies} VERBATIM)
+  add_dependencies(dos_release ${targets})
 endfunction()

@@ -2,7 +2,8 @@
 # The differential scenarios: every scenario of scenarios.txt made twice as a case
 # folder, played by the host build in-process and by TRELCMDI.EXE in DOSBox
 # (tests/dos/run-cases.sh), and the two screens, exit codes and drives compared.
-# Usage: tests/differential/run.sh [--host-only] [--show] [DIST]
+# Usage: tests/differential/run.sh [--host-only] [--show] [PROGRAMS]
+#   PROGRAMS     the DOS programs folder (default build-dos/test-programs)
 #   --host-only  plays the host side alone (no DOSBox), checking every case ran
 #   --show       prints the host screens
 # TREL_BUILD names the host build folder (default build/).
@@ -11,7 +12,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
 host_only=no
 show=no
-dist="$root/build-dos/dist"
+dist="$root/build-dos/test-programs"
 for argument in "$@"; do
   case "$argument" in
     --host-only) host_only=yes ;;

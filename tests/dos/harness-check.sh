@@ -5,10 +5,10 @@
 # changed with nothing else written there, RUN.TXT's tail, KEYS.TXT as standard input
 # (TRELCMDI.EXE runs VER and ends at the file's end), cases spread over several
 # DOSBoxes, and a hung case that ends its DOSBox by the timeout and is named.
-# Usage: tests/dos/harness-check.sh [dist folder]
+# Usage: tests/dos/harness-check.sh [programs folder, default build-dos/test-programs]
 set -euo pipefail
 here=$(dirname "$0")
-dist=$(cd "${1:-"$here/../../build-dos/dist"}" && pwd)
+dist=$(cd "${1:-"$here/../../build-dos/test-programs"}" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "DOS harness: $1" >&2; exit 1; }

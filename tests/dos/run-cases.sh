@@ -6,7 +6,8 @@
 #   W:  its own work folder (outside the cases root), where CASERUN.EXE notes problems;
 #   X:  the cases root, where CASERUN.EXE reads KEYS.TXT, RUN.TXT and BREAK.TXT and
 #       writes the results;
-#   Y:  the dist folder, holding CASERUN.EXE and the programs the cases run;
+#   Y:  the programs folder (build-dos/test-programs/), holding CASERUN.EXE, the test
+#       programs and a copy of the release;
 #   C:, D:  the case's C/ and D/, mounted afresh for each case.
 # A DOSBox is killed after a time sized from its cases (TREL_DOS_TIMEOUT seconds
 # instead); the cases after the one it stopped at run again in a fresh DOSBox.
@@ -17,7 +18,7 @@ set -euo pipefail
 [ $# -ge 1 ] && [ -d "$1" ] || { echo "usage: $0 CASES_ROOT [DIST]" >&2; exit 2; }
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$1" && pwd)
-dist=$(cd "${2:-"$here/../../build-dos/dist"}" && pwd)
+dist=$(cd "${2:-"$here/../../build-dos/test-programs"}" && pwd)
 say() { echo "DOS cases: $*" >&2; }
 [ -f "$dist/CASERUN.EXE" ] || { say "no CASERUN.EXE in $dist"; exit 2; }
 

@@ -14,10 +14,10 @@
 # CATMAKE.EXE and CATDUMP.EXE in C:\CAT must write what the host build's catmake and
 # catdump write, files and standard output alike.
 # DOSBox's shell makes a redirected file even when the IF is false: the words count.
-# Usage: tests/dos/smoke.sh [dist folder [host build folder]]
+# Usage: tests/dos/smoke.sh [programs folder (build-dos/test-programs) [host build folder]]
 set -euo pipefail
 here=$(dirname "$0")
-dist=${1:-"$here/../../build-dos/dist"}
+dist=${1:-"$here/../../build-dos/test-programs"}
 host=$(cd "${2:-"$here/../../build"}" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT

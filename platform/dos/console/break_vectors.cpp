@@ -39,8 +39,11 @@ struct FarVector {
     uint16_t segment;
 };
 
+// The vectors found at the first catch: a child program may end leaving INT 1Bh
+// leading into its freed memory, which must not be taken for ours to give back.
 FarVector savedBreak;
 FarVector savedControlC;
+bool saved = false;
 bool caught = false;
 
 FarVector ReadVector(uint8_t number) {
@@ -82,8 +85,11 @@ void DropTypeAhead() {
 void CatchBreak() {
     if (caught) return;
     KeepDataSegmentForHandler();
-    savedBreak = ReadVector(kBreakVector);
-    savedControlC = ReadVector(kControlCVector);
+    if (!saved) {
+        savedBreak = ReadVector(kBreakVector);
+        savedControlC = ReadVector(kControlCVector);
+        saved = true;
+    }
     FarVector handler = OurHandler();
     WriteVector(kBreakVector, handler);
     WriteVector(kControlCVector, handler);

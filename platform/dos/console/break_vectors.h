@@ -1,10 +1,11 @@
 // Ctrl+Break (INT 1Bh) and DOS's Ctrl+C (INT 23h) caught into one flag while the
-// console runs; the vectors they replaced go back on every way out.
+// console runs; the vectors found at the first catch go back on every way out.
 #pragma once
 
 namespace platform::dos {
 
-// Installs both handlers once.
+// Installs both handlers once; the vectors replaced are read at the first call only, so
+// a stale INT 1Bh a child program left behind is overwritten, not kept.
 void CatchBreak();
 // Puts the vectors back (around a child program too); false when they were not taken.
 bool ReleaseBreak();

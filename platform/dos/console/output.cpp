@@ -4,6 +4,7 @@
 #include "platform/console.h"
 #include "platform/dos/console/break_vectors.h"
 #include "platform/dos/console/video_memory.h"
+#include "platform/dos/programs/console_hooks.h"
 
 namespace platform {
 namespace {
@@ -55,12 +56,20 @@ void WriteBytes(TextView text) {
     dos::PlaceCursor(place);
 }
 
+void ShowLine(TextView line) {
+    WriteText(line);
+    EndLine();
+}
+
+constexpr dos::ConsoleHooks kHooks{&ShowLine, &dos::ReleaseBreak, &dos::CatchBreak};
+
 }  // namespace
 
 void StartConsole() {
     dos::EnsureColourTextMode();
     attribute = static_cast<uint8_t>(dos::ReadCell(IndexOf(dos::ReadCursor())) >> 8);
     dos::CatchBreak();
+    dos::startedConsole = &kHooks;
 }
 
 void SetTextColour(uint8_t colour) {

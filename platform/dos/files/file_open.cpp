@@ -10,6 +10,9 @@ namespace {
 constexpr int16_t kStandardInput = 0;
 constexpr int16_t kStandardOutput = 1;
 constexpr int16_t kFirstOwnHandle = 5;  // below it the handles DOS opened for us
+// A program started meanwhile does not inherit the file: its 20 handles stay free
+// beside 16 open batch files.
+constexpr uint16_t kNotInherited = 0x80;
 
 IOResult OpenWith(FileHandle& file, TextView name, uint16_t function, int16_t standardHandle) {
     file.handle = FileHandle::kClosed;
@@ -27,9 +30,9 @@ IOResult OpenWith(FileHandle& file, TextView name, uint16_t function, int16_t st
 
 }  // namespace
 
-IOResult OpenExistingFile(FileHandle& file, TextView name) { return OpenWith(file, name, 0x3d02, kStandardInput); }
+IOResult OpenExistingFile(FileHandle& file, TextView name) { return OpenWith(file, name, 0x3d02 | kNotInherited, kStandardInput); }
 
-IOResult OpenTextForReading(FileHandle& file, TextView name) { return OpenWith(file, name, 0x3d00, kStandardInput); }
+IOResult OpenTextForReading(FileHandle& file, TextView name) { return OpenWith(file, name, 0x3d00 | kNotInherited, kStandardInput); }
 
 // CX = 0: the normal attribute.
 IOResult CreateFile(FileHandle& file, TextView name) { return OpenWith(file, name, 0x3c00, kStandardOutput); }

@@ -93,6 +93,7 @@ void ReleaseSearchListings() {
 }  // namespace dos
 
 void FindFirstEntry(TextView pattern, uint8_t attributeMask, SearchRecord& record) {
+    dos::searchesToRelease = &dos::ReleaseSearchListings;
     SearchSlot& slot = SlotFor(record);
     FreeSlot(slot);
     record.searchHandle = 0;

@@ -6,5 +6,8 @@ namespace platform::dos {
 // Gives back the DOS memory of every open search before a program is started, so the
 // program gets it; those searches then end at their next FindNextEntry.
 void ReleaseSearchListings();
+// ReleaseSearchListings once a search has run; null before, so that a program that
+// never searches (SETUPGO) links no search through EXEC.
+extern void (*searchesToRelease)();
 
 }  // namespace platform::dos

@@ -1,11 +1,13 @@
 // The end of a DOS program: the clean-up once, the break vectors given back (DOS does
 // not restore INT 1Bh), then INT 21h AH=4Ch with the code.
-#include "platform/console.h"
 #include "platform/dos.h"
-#include "platform/dos/console/break_vectors.h"
+#include "platform/dos/programs/console_hooks.h"
 #include "platform/portable/backend.h"
 
 namespace platform {
+
+const dos::ConsoleHooks* dos::startedConsole = nullptr;
+
 namespace {
 
 CleanUp cleanUp = nullptr;
@@ -23,14 +25,27 @@ void SetCleanUp(CleanUp routine) { cleanUp = routine; }
 
 void ExitProgram(uint8_t code) {
     RunCleanUpOnce();
-    dos::ReleaseBreak();
+    if (dos::startedConsole != nullptr) dos::startedConsole->releaseBreak();
     asm volatile("int $0x21" : : "a"(static_cast<uint16_t>(0x4c00 | code)));
     __builtin_unreachable();
 }
 
+}  // namespace platform
+
+// The entry's way out after main returns: a program that returns from main must give
+// back INT 1Bh too, or the vector leads into freed memory.
+extern "C" [[noreturn]] __attribute__((regparm(0))) void trel_end_program(int code) {
+    platform::ExitProgram(static_cast<uint8_t>(code));
+}
+
+namespace platform {
+
 void ShowFatalErrorLine(TextView line) {
-    WriteText(line);
-    EndLine();
+    if (dos::startedConsole == nullptr) {
+        WriteStandardOutputLine(line);
+        return;
+    }
+    dos::startedConsole->showLine(line);
 }
 
 }  // namespace platform

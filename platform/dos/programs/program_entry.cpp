@@ -1,5 +1,6 @@
 // The entry of every DOS program: segments, stack, .bss, memory block and static
-// constructors set up before main, then its return value as the exit code.
+// constructors set up before main, then its return value as the exit code, through
+// ExitProgram, which gives back the break vectors.
 #include <cstdint>
 
 extern "C" {
@@ -9,12 +10,15 @@ uint16_t trelPspSegment;
 // default DTA, which DOS may overwrite later.
 uint8_t trelCommandLine[128];
 int main(int argumentCount, char** arguments);
+// main's value ends the program as ExitProgram does (program_end.cpp).
+[[noreturn]] __attribute__((regparm(0))) void trel_end_program(int code);
 }
 
 // At entry DS = ES = PSP and SS:SP come from the header (SS is the data segment). The
 // upper halves of ESP and EBP hold what the previous program left; memory above the
 // image holds its bytes. The command line is copied before anything can overwrite it.
 // The block is shrunk to the data segment's end so that programs can be started.
+// main's two arguments are zeros, in EAX and EDX (-mregparm=3) and on the stack alike.
 asm(R"(
     .section .text.entry,"ax",@progbits
     .code16
@@ -42,7 +46,7 @@ trel_entry:
     movw %dx, trelPspSegment
     movw %dx, %es
     movw %ds, %bx
-    addw $0x1000, %bx
+    addw $__segment_paragraphs, %bx
     subw %dx, %bx
     movb $0x4a, %ah
     int $0x21
@@ -57,11 +61,13 @@ trel_entry:
     popw %si
     addw $4, %si
     jmp 1b
-2:  pushl $0
+2:  xorl %eax, %eax
+    xorl %edx, %edx
+    pushl $0
     pushl $0
     calll main
-    movb $0x4c, %ah
-    int $0x21
+    pushl %eax
+    calll trel_end_program
     .code16gcc
     .text
 )");

@@ -2,11 +2,9 @@
 // halves, FS, GS and on old DOS even SS:SP changed: all are saved around the call,
 // SS:SP in words the code segment holds.
 #include "platform/dos.h"
-#include "platform/dos/console/break_vectors.h"
 #include "platform/dos/files/dos_names.h"
 #include "platform/dos/files/searches.h"
-
-extern "C" uint16_t trelPspSegment;
+#include "platform/dos/programs/console_hooks.h"
 
 asm(R"(
     .section .text.exec_saved,"ax",@progbits
@@ -16,6 +14,9 @@ trel_exec_saved_esp: .long 0
 )");
 
 namespace platform {
+
+void (*dos::searchesToRelease)() = nullptr;
+
 namespace {
 
 constexpr uint8_t kLongestTail = 126;
@@ -24,6 +25,11 @@ constexpr uint8_t kLongestTail = 126;
 struct CommandTailBlock {
     uint8_t length;
     char characters[kLongestTail + 1];
+};
+
+// An unopened FCB as INT 21h AH=29h fills it, with room for the fields DOS may clear.
+struct FileControlBlock {
+    uint8_t bytes[37];
 };
 
 struct __attribute__((packed)) ExecBlock {
@@ -39,6 +45,20 @@ uint16_t DataSegment() {
     return segment;
 }
 
+template <typename Object>
+uint16_t OffsetOf(const Object& object) {
+    return static_cast<uint16_t>(reinterpret_cast<uintptr_t>(&object));
+}
+
+// The first two words of the tail parsed into FCBs, as a DOS shell hands them to the
+// program; `text` is the tail's characters ended by its CR. Returns where parsing ended.
+const char* ParseIntoFcb(const char* text, FileControlBlock& fcb) {
+    uint16_t request = 0x2901;  // AL = 1: blanks in front skipped; AL comes back as a status
+    asm volatile("int $0x21" : "+S"(text), "+a"(request) : "D"(&fcb) : "cc", "memory");
+    return text;
+}
+
+// The child leaves only the 16-bit halves as they were, and DX not even those.
 void StartAndWait(const char* path, const ExecBlock& block) {
     asm volatile(
         "pushl %%ebp\n\t"
@@ -53,6 +73,7 @@ void StartAndWait(const char* path, const ExecBlock& block) {
         "movl %%esp, %%cs:trel_exec_saved_esp\n\t"
         "movw $0x4b00, %%ax\n\t"
         "int $0x21\n\t"
+        "cld\n\t"
         "movw %%cs:trel_exec_saved_ss, %%ss\n\t"
         "movl %%cs:trel_exec_saved_esp, %%esp\n\t"
         "popw %%gs\n\t"
@@ -63,8 +84,8 @@ void StartAndWait(const char* path, const ExecBlock& block) {
         "popl %%edi\n\t"
         "popl %%esi\n\t"
         "popl %%ebp"
-        :
-        : "d"(path), "b"(&block)
+        : "+d"(path)
+        : "b"(&block)
         : "eax", "ecx", "cc", "memory");
 }
 
@@ -79,13 +100,15 @@ void ExecuteProgram(TextView path, TextView tail) {
     for (uint8_t index = 0; index < length; ++index) tailBlock.characters[index] = tail[index];
     tailBlock.characters[length] = '\r';
     uint16_t data = DataSegment();
-    uint16_t tailOffset = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(&tailBlock));
-    // The FCBs are our own PSP's, as DOS's own shell passes them.
-    ExecBlock block{0, tailOffset, data, 0x5c, trelPspSegment, 0x6c, trelPspSegment};
-    dos::ReleaseSearchListings();
-    bool breakWasCaught = dos::ReleaseBreak();
+    uint16_t tailOffset = OffsetOf(tailBlock);
+    FileControlBlock first{}, second{};
+    ParseIntoFcb(ParseIntoFcb(tailBlock.characters, first), second);
+    ExecBlock block{0, tailOffset, data, OffsetOf(first), data, OffsetOf(second), data};
+    if (dos::searchesToRelease != nullptr) dos::searchesToRelease();
+    const dos::ConsoleHooks* console = dos::startedConsole;
+    bool breakWasCaught = console != nullptr && console->releaseBreak();
     StartAndWait(name.characters, block);
-    if (breakWasCaught) dos::CatchBreak();
+    if (breakWasCaught) console->catchBreak();
 }
 
 }  // namespace platform

@@ -1,12 +1,15 @@
 /* A small-model MZ executable: a 32-byte header without relocations, the code in its
    own segment (offsets from 0), then one data segment (offsets from 0) holding the
    read-only data, constructors, data, .bss and, up to its end, the stack. The loader
-   sets SS to the data segment; the entry copies it into DS and ES. */
-OUTPUT_FORMAT(binary)
+   sets SS to the data segment; the entry copies it into DS and ES. The link gives an
+   ELF file, whose sections objcopy lays out by their load addresses. */
 ENTRY(trel_entry)
 
+/* A program linked with --defsym=__stack_request=N has a stack of N bytes after its
+   .bss, its data segment ending there, and asks DOS for exactly that much memory; any
+   other has the whole 64 KiB data segment, the stack taking the rest of it. */
 __header_size = 32;
-__segment_end = 0x10000;
+PROVIDE(__stack_request = 0);
 
 SECTIONS
 {
@@ -17,8 +20,8 @@ SECTIONS
     SHORT((__file_size + 511) / 512)
     SHORT(0)                              /* relocations */
     SHORT(__header_size / 16)
-    SHORT((__segment_end - __data_file_size) / 16)
-    SHORT(0xffff)
+    SHORT(__memory_request)               /* least paragraphs beyond the image */
+    SHORT(__stack_request != 0 ? __memory_request : 0xffff)
     SHORT(__code_size / 16)               /* SS: the data segment */
     SHORT(__stack_top)
     SHORT(0)
@@ -59,10 +62,15 @@ SECTIONS
     . = ALIGN(2);
     __bss_end = .;
   }
-  __stack_top = 0xfff0;
+  __stack_top = __stack_request != 0 ? __bss_end + __stack_request : 0xfff0;
+  __segment_end = __stack_request != 0 ? ALIGN(__stack_top, 16) : 0x10000;
+  __segment_paragraphs = __segment_end / 16;
+  __memory_request = (__segment_end - __data_file_size) / 16;
   __stack_size = __stack_top - __bss_end;
   ASSERT(__code_size <= 0x10000, "the code does not fit one segment")
-  ASSERT(__stack_size >= 4096, "the data leave less than 4 KiB of stack in the data segment")
+  ASSERT(__stack_top <= 0xfff0, "the data and the stack do not fit one segment")
+  ASSERT(__stack_request != 0 || __stack_size >= 4096,
+         "the data leave less than 4 KiB of stack in the data segment")
 
   /DISCARD/ : { *(.comment) *(.note*) *(.eh_frame*) *(.debug*) *(.gnu*) }
 }

@@ -1,5 +1,9 @@
 #include "platform/host/console/session.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <csignal>
 
 #include "platform/dos.h"
@@ -16,8 +20,33 @@ constexpr uint8_t kLightGreyOnBlack = 7;
 
 volatile sig_atomic_t breakMarked = 0;
 volatile sig_atomic_t endingSignal = 0;
+// Written by a break or a request to end, so that a wait for keys that began just
+// before the signal still returns.
+int wakePipe[2] = {-1, -1};
+
+void WakeWaiters() {
+    if (wakePipe[1] < 0) return;
+    int savedError = errno;
+    char byte = 1;
+    ssize_t ignored = ::write(wakePipe[1], &byte, 1);
+    (void)ignored;
+    errno = savedError;
+}
 
 }  // namespace
+
+void OpenBreakWake() {
+    if (wakePipe[0] >= 0) return;
+    if (::pipe2(wakePipe, O_CLOEXEC | O_NONBLOCK) != 0) wakePipe[0] = wakePipe[1] = -1;
+}
+
+int BreakWakeDescriptor() { return wakePipe[0]; }
+
+void TakeBreakWake() {
+    char bytes[16];
+    while (wakePipe[0] >= 0 && ::read(wakePipe[0], bytes, sizeof bytes) > 0) {
+    }
+}
 
 ConsoleSession& Console() {
     static ConsoleSession session;
@@ -26,12 +55,16 @@ ConsoleSession& Console() {
     return session;
 }
 
-void MarkBreak() { breakMarked = 1; }
+void MarkBreak() {
+    breakMarked = 1;
+    WakeWaiters();
+}
 
 bool MarkEndingSignal(int signalNumber) {
     if (endingSignal != 0) return false;
     endingSignal = signalNumber;
     breakMarked = 1;
+    WakeWaiters();
     return true;
 }
 

@@ -36,6 +36,12 @@ struct ConsoleSession {
 
 ConsoleSession& Console();
 
+// A descriptor that turns readable when a break or a request to end is marked, for
+// waits that must not miss a signal coming just before them (-1 before it is opened).
+void OpenBreakWake();
+int BreakWakeDescriptor();
+// Empties it once the wait it ended is over.
+void TakeBreakWake();
 // Safe inside a signal handler.
 void MarkBreak();
 bool BreakMarked();

@@ -33,10 +33,13 @@ constexpr int kCursorReplyMilliseconds = 200;
 constexpr uint8_t kDefaultColumns = 80;
 constexpr uint8_t kDefaultRows = 25;
 
-// False on timeout or interruption.
+// False on timeout or interruption, also by a signal that came just before the wait.
 bool WaitForInput(int milliseconds) {
-    pollfd input = {STDIN_FILENO, POLLIN, 0};
-    return ::poll(&input, 1, milliseconds) > 0;
+    pollfd waits[2] = {{STDIN_FILENO, POLLIN, 0}, {BreakWakeDescriptor(), POLLIN, 0}};
+    if (::poll(waits, waits[1].fd >= 0 ? 2 : 1, milliseconds) <= 0) return false;
+    if (waits[0].revents != 0) return true;
+    TakeBreakWake();
+    return false;
 }
 
 // Bytes typed and not read yet on the terminal `descriptor`.

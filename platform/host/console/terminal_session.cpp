@@ -95,6 +95,7 @@ void Handle(int signalNumber, void (*handler)(int), int flags) {
 }
 
 void InstallSignalHandlers() {
+    OpenBreakWake();
     Handle(SIGINT, OnInterrupt, SA_RESTART);
     Handle(SIGWINCH, OnWindowChange, SA_RESTART);
     // SIGPIPE: the reader of the output went away (trelcmdi | head).

@@ -1,0 +1,19 @@
+// What the program's end and EXEC ask of the console once StartConsole has taken over
+// the screen and the break vectors. A program that never starts it (the tools, SETUPGO)
+// links none of the console, and its fatal line goes to standard output, as on the host.
+#pragma once
+
+#include "core/text_view.h"
+
+namespace platform::dos {
+
+struct ConsoleHooks {
+    void (*showLine)(TextView line);
+    bool (*releaseBreak)();  // false when the vectors were not taken
+    void (*catchBreak)();
+};
+
+// Null until StartConsole.
+extern const ConsoleHooks* startedConsole;
+
+}  // namespace platform::dos

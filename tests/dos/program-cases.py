@@ -1,0 +1,219 @@
+#!/usr/bin/env python3
+"""Programs and batch files started by TRELCMDI.EXE in DOSBox, through the case harness
+(run-cases.sh). CHILD.EXE (tests/dos/) appends its path, command tail, working
+directory and the INT 1Bh vector it finds to C:\\CHILD.TXT, shows "child [tail]" and
+ends with its registers scrambled; each case checks those records, the screen and the
+exit code. LOADLIN.EXE, a DOS program written elsewhere, comes from
+Debian's loadlin package (scripts/install-dependencies.sh).
+
+    tests/dos/program-cases.py [dist folder]
+"""
+import gzip
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+DIST = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else
+                       os.path.join(HERE, "..", "..", "build-dos", "test-programs"))
+LOADLIN = "/usr/lib/loadlin/loadlin.exe.gz"
+DIRECT = "DIRECT"
+LONG_TAIL = " ".join("abcdefghi" for _ in range(13))
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as handle:
+        handle.write(data if isinstance(data, bytes) else data.encode("ascii"))
+
+
+def child_refusing_to_load():
+    """CHILD.EXE asking for more memory than DOS has (header minimum FFFFh paragraphs)."""
+    with open(os.path.join(DIST, "CHILD.EXE"), "rb") as handle:
+        image = bytearray(handle.read())
+    image[0x0A:0x0C] = b"\xff\xff"
+    return bytes(image)
+
+
+def batch(*lines):
+    return "".join(line + "\r\n" for line in lines)
+
+
+def nesting_fixture():
+    files = {"A.TXT": b"a" * 10000, "L17.BAT": batch("@CHILD.EXE deep17")}
+    for level in range(1, 16):
+        files[f"L{level}.BAT"] = batch(f"@L{level + 1}", f"@CHILD.EXE back{level}")
+    files["L16.BAT"] = batch("@COPY A.TXT B.TXT", "@L17", "@CHILD.EXE back16")
+    return files
+
+
+# name: (files on C: beside CHILD.EXE and the catalogue, keys, CHILD.TXT's records as
+# (path, tail, directory), screen rows expected one after another at the end of the
+# screen's text, and more checks of C:)
+CASES = {
+    # .COM before .EXE before .BAT, a name typed in lower case, .XTA typed, the tail
+    # exactly as typed (no blank added, inner and trailing blanks kept), a batch line's
+    # long tail cut to 126, the working directory, a child's exit code ignored, and a
+    # program DOS refuses to load passing without a message; DIR and COPY keep no memory
+    # from the programs started after them; a program leaving INT 1Bh behind does not
+    # pass it on.
+    "RESOLVE": (
+        {"ONE/P.COM": "CHILD.EXE", "ONE/P.EXE": "CHILD.EXE", "ONE/P.BAT": batch("@CHILD.EXE bat"),
+         "TWO/P.EXE": "CHILD.EXE", "TWO/P.BAT": batch("@CHILD.EXE bat"),
+         "THREE/P.BAT": batch("@C:\\CHILD.EXE bat"), "FOUR/Q.XTA": "CHILD.EXE", "BIG.EXE": child_refusing_to_load,
+         "LONG.BAT": batch("@CHILD.EXE " + LONG_TAIL), "SUB/KEEP.TXT": "x"},
+        ["ONE\\P com", "DIR ONE", "COPY ONE\\P.BAT SUB", "two\\p exe", "THREE\\P", "FOUR\\Q.XTA xta", "child.exe Mixed  Case ", "LONG", "BIG",
+         "CHILD.EXE stale", "CD SUB", "..\\CHILD 5 up", "\\CHILD"],
+        [("C:\\ONE\\P.COM", "com", "C:\\"), ("C:\\TWO\\P.EXE", "exe", "C:\\"),
+         ("C:\\CHILD.EXE", "bat", "C:\\"), ("C:\\FOUR\\Q.XTA", "xta", "C:\\"),
+         ("C:\\CHILD.EXE", "Mixed  Case ", "C:\\"),
+         ("C:\\CHILD.EXE", LONG_TAIL[:126], "C:\\"), ("C:\\CHILD.EXE", "stale", "C:\\"),
+         ("C:\\CHILD.EXE", "5 up", "C:\\SUB"),
+         ("C:\\CHILD.EXE", "", "C:\\SUB")],
+        ["C:\\>BIG", "", "C:\\>CHILD.EXE stale", "child [stale]", "", "C:\\>CD SUB", "", "C:\\SUB>..\\CHILD 5 up", "child [5 up]", "",
+         "C:\\SUB>\\CHILD", "child []", "", "C:\\SUB>"],
+        None),
+    # 16 levels with a COPY innermost; the 17th is refused with message 2 and each
+    # calling file goes on with its next line.
+    "NEST": (
+        nesting_fixture(),
+        ["L1"],
+        [("C:\\CHILD.EXE", f"back{level}", "C:\\") for level in range(16, 0, -1)],
+        ["C:\\>L1", "     A.TXT", " Unable to open file L17.BAT"] +
+        [f"child [back{level}]" for level in range(16, 0, -1)] + ["", "C:\\>"],
+        lambda c: read(os.path.join(c, "B.TXT")) == b"a" * 10000 or "B.TXT is not A.TXT's copy"),
+    # A second interpreter started as a program runs a batch file that starts CHILD.EXE,
+    # takes its keys up to its EXIT (two empty lines, then the first's own), and the
+    # first goes on.
+    "SECOND": (
+        {"TRELCMDI.EXE": "TRELCMDI.EXE", "INNER.BAT": batch("@CHILD.EXE inner")},
+        ["TRELCMDI", "INNER", "EXIT", "CHILD.EXE outer"],
+        [("C:\\CHILD.EXE", "inner", "C:\\"), ("C:\\CHILD.EXE", "outer", "C:\\")],
+        ["C:\\>INNER", "child [inner]", "", "C:\\>EXIT", "", "", "", "C:\\>CHILD.EXE outer",
+         "child [outer]", "", "C:\\>"],
+        None),
+    # A program written elsewhere: its report, then the prompt on the line after it
+    # (it ends its last line without a line end), not over it.
+    "LOADLIN": (
+        {"LOADLIN.EXE": lambda: gzip.open(LOADLIN).read()},
+        ["CLS", "LOADLIN.EXE vmlinuz root=/dev/ram"],
+        [],
+        ["  input params (size 0x0015):", "    vmlinuz root=/dev/ram", "  LOADLIN started from DOS-prompt",
+         "WARNING: Not enough free memory (load buffer size)", "C:\\>"],
+        None),
+}
+
+
+# Cases whose programs are all started by one interpreter: each finds the same memory.
+SAME_FREE_MEMORY = {"RESOLVE", "NEST"}
+
+
+def read(path):
+    with open(path, "rb") as handle:
+        return handle.read()
+
+
+def make_case(root, name, files, keys):
+    drive = os.path.join(root, name, "C")
+    os.makedirs(drive)
+    for stem in ("CHILD.EXE", "ENGLISH.MSG", "TRELCMDI.LNG"):
+        shutil.copy(os.path.join(DIST, stem), drive)
+    for path, content in files.items():
+        if callable(content):
+            content = content()
+        elif content in ("CHILD.EXE", "TRELCMDI.EXE"):
+            content = read(os.path.join(DIST, content))
+        write(os.path.join(drive, path), content)
+    write(os.path.join(root, name, "KEYS.TXT"), batch(*keys))
+    write(os.path.join(root, name, "RUN.TXT"), "TRELCMDI.EXE\r\n")
+
+
+def make_direct_case(root):
+    """CHILD.EXE started by the harness itself: the INT 1Bh vector every program started
+    from the interpreter must find too, and the test program's own exit code."""
+    drive = os.path.join(root, DIRECT, "C")
+    os.makedirs(drive)
+    shutil.copy(os.path.join(DIST, "CHILD.EXE"), drive)
+    write(os.path.join(root, DIRECT, "KEYS.TXT"), "")
+    write(os.path.join(root, DIRECT, "RUN.TXT"), "C:\\CHILD.EXE 7 direct\r\n")
+
+
+def check_direct_case(root):
+    case = os.path.join(root, DIRECT)
+    found = records(case)
+    problems = []
+    if [record[:3] for record in found] != [("C:\\CHILD.EXE", " 7 direct", "C:\\")]:
+        problems.append(f"{DIRECT}: CHILD.TXT holds {found}")
+    if read(os.path.join(case, "EXIT.TXT")).strip() != b"7":
+        problems.append(f"{DIRECT}: CHILD.EXE did not end with the code of its tail, 7")
+    return problems, found[0][3] if found else None
+
+
+def screen_rows(case):
+    data = read(os.path.join(case, "SCREEN.DAT"))
+    rows = [data[row * 160:(row + 1) * 160:2].decode("cp437").rstrip() for row in range(25)]
+    while rows and not rows[-1]:
+        rows.pop()
+    return rows, (data[4000], data[4001])
+
+
+def records(case):
+    path = os.path.join(case, "C", "CHILD.TXT")
+    if not os.path.exists(path):
+        return []
+    found = []
+    for line in read(path).decode("ascii").split("\r\n")[:-1]:
+        program, rest = line.split(" [", 1)
+        tail, rest = rest.rsplit("] ", 1)
+        directory, free, vector = rest.rsplit(" ", 2)
+        found.append((program, tail, directory, vector, free))
+    return found
+
+
+def check(root, name, expected_records, expected_rows, extra, break_vector):
+    case = os.path.join(root, name)
+    problems = []
+    exit_code = read(os.path.join(case, "EXIT.TXT")).strip()
+    if exit_code != b"0":
+        problems.append(f"exit code {exit_code.decode()}, not 0")
+    found = records(case)
+    if [record[:3] for record in found] != expected_records:
+        problems.append(f"CHILD.TXT holds {found}, not {expected_records}")
+    if any(record[3] != break_vector for record in found):
+        problems.append(f"a program found INT 1Bh elsewhere than at {break_vector}: {found}")
+    if name in SAME_FREE_MEMORY and len({record[4] for record in found}) != 1:
+        problems.append(f"the programs found different free memory: {found}")
+    rows, cursor = screen_rows(case)
+    if rows[-len(expected_rows):] != expected_rows:
+        problems.append("the screen does not end with the rows expected:\n  " + "\n  ".join(rows))
+    if cursor != (len(rows[-1]), len(rows) - 1):
+        problems.append(f"the cursor is at {cursor}, not behind the last row's text")
+    outcome = extra(os.path.join(case, "C")) if extra else True
+    if outcome is not True:
+        problems.append(outcome)
+    return [f"{name}: {problem}" for problem in problems]
+
+
+def main():
+    if not os.path.exists(LOADLIN):
+        sys.exit(f"no {LOADLIN}: scripts/install-dependencies.sh installs Debian's loadlin")
+    with tempfile.TemporaryDirectory() as root:
+        for name, (files, keys, _records, _rows, _extra) in CASES.items():
+            make_case(root, name, files, keys)
+        make_direct_case(root)
+        run = subprocess.run([os.path.join(HERE, "run-cases.sh"), root, DIST],
+                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, check=False)
+        if run.returncode != 0:
+            sys.exit("DOS program cases: the harness failed\n" + run.stdout)
+        problems, break_vector = check_direct_case(root)
+        for name, (_files, _keys, expected_records, expected_rows, extra) in CASES.items():
+            problems += check(root, name, expected_records, expected_rows, extra, break_vector)
+    if problems:
+        sys.exit("DOS program cases:\n" + "\n".join(problems))
+    print(f"DOS program cases: {len(CASES) + 1} cases passed")
+
+
+if __name__ == "__main__":
+    main()
