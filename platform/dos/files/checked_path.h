@@ -3,16 +3,14 @@
 // host allows (DOSBox does).
 #pragma once
 
-#include "core/short_text.h"
+#include "platform/portable/path_expansion.h"
 
 namespace platform::dos {
 
-struct CheckedPath {
-    Text255 text;  // "C:\DIR\NAME", a final "\" kept
-    // A ".." met the root, or the text overflowed: no service takes it.
-    bool refused = false;
-};
-// `path` expanded against its drive's current directory.
-CheckedPath ExpandAsHost(TextView path);
+// `path` expanded against its drive's current directory, straight into the caller's
+// result (SETUPGO.EXE's stack is small).
+ExpandedPath ExpandAsHost(TextView path);
+// A ".." met the root, or the text overflowed: no service takes it.
+inline bool IsRefused(const ExpandedPath& expanded) { return expanded.climbedAboveRoot || expanded.overflowed; }
 
 }  // namespace platform::dos

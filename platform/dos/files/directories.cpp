@@ -22,8 +22,8 @@ IOResult CallWithName(uint16_t function, TextView name) {
 // DOS makes directories deeper than 66 characters and takes wildcards into a name
 // (DOSBox does): the host's refusals come first.
 IOResult MakeDirectory(TextView path) {
-    dos::CheckedPath expanded = dos::ExpandAsHost(path);
-    if (expanded.refused || expanded.text.Length() > kLongestDosDirectory) return RecordIOResult(kPathNotFound);
+    ExpandedPath expanded = dos::ExpandAsHost(path);
+    if (dos::IsRefused(expanded) || expanded.text.Length() > kLongestDosDirectory) return RecordIOResult(kPathNotFound);
     TextView name = dos::LastNameOf(expanded.text.View());
     if (IsDeviceName(name)) return RecordIOResult(kAccessDenied);
     if (!CutsToValidShortName(name)) return RecordIOResult(kPathNotFound);
@@ -32,9 +32,9 @@ IOResult MakeDirectory(TextView path) {
 
 // No directory on the host bears a name that is none, nor a device's.
 IOResult RemoveDirectory(TextView path) {
-    dos::CheckedPath expanded = dos::ExpandAsHost(path);
+    ExpandedPath expanded = dos::ExpandAsHost(path);
     TextView name = dos::LastNameOf(expanded.text.View());
-    if (expanded.refused || expanded.text.Length() > kLongestDosName || IsDeviceName(name) ||
+    if (dos::IsRefused(expanded) || expanded.text.Length() > kLongestDosName || IsDeviceName(name) ||
         !CutsToValidShortName(name))
         return RecordIOResult(kPathNotFound);
     return CallWithName(0x3a00, path);

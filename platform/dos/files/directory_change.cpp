@@ -32,11 +32,11 @@ bool SelectDrive(char letter) {
 // DOS itself takes ".." at a root (DOSBox does) and a directory deeper than DOS
 // allows: both are refused here, as on the host, before DOS is asked.
 IOResult ChangeToExpanded(TextView path) {
-    dos::CheckedPath expanded = dos::ExpandAsHost(path);
+    ExpandedPath expanded = dos::ExpandAsHost(path);
     TextView directory = expanded.text.View();
     if (directory.Length() > kRootLength && directory[directory.Length() - 1] == '\\')
         directory = directory.Slice(0, static_cast<uint8_t>(directory.Length() - 1));
-    if (expanded.refused || directory.Length() > kLongestDosDirectory) return RecordIOResult(kPathNotFound);
+    if (dos::IsRefused(expanded) || directory.Length() > kLongestDosDirectory) return RecordIOResult(kPathNotFound);
     dos::Registers registers;
     registers.ax = 0x3b00;
     return dos::CallDosWithName(registers, directory);
