@@ -11,7 +11,7 @@
 #include "fuzz/support/fuzz_support.h"
 #include "platform/dos.h"
 #include "platform/host/files/short_aliases.h"
-#include "platform/host/files/wildcard_match.h"
+#include "platform/portable/wildcard_match.h"
 #include "platform/host/testing/test_hooks.h"
 #include "platform/portable/path_expansion.h"
 #include "platform/portable/short_names.h"

@@ -1,5 +1,7 @@
 #include "platform/portable/short_names.h"
 
+#include "platform/dos.h"
+
 namespace platform {
 
 namespace {
@@ -41,6 +43,17 @@ bool IsValidShortName(TextView name) {
     if (dot < 0) return IsValidPart(name, kNameWidth);
     return IsValidPart(name.Slice(0, static_cast<uint8_t>(dot)), kNameWidth) &&
            IsValidPart(name.Slice(static_cast<uint8_t>(dot + 1)), kExtensionWidth);
+}
+
+bool CutsToValidShortName(TextView name) {
+    constexpr uint8_t kFirstPrintable = 32;
+    for (uint8_t i = 0; i < name.Length(); ++i)
+        if (static_cast<uint8_t>(name[i]) < kFirstPrintable) return false;
+    FileNameParts parts = SplitFileName(name);
+    ShortText<12> cut;
+    cut.Append(parts.name);
+    cut.Append(parts.extension);
+    return IsValidShortName(cut.View());
 }
 
 bool IsDeviceName(TextView name) {

@@ -15,6 +15,11 @@ bool IsNameCharacter(char character);
 // One to eight name characters, optionally a dot and one to three more; case is
 // ignored.
 bool IsValidShortName(TextView name);
+// A name longer than 8.3 as DOS takes it: a control character anywhere refuses it,
+// even past where it is cut ("ENGLISH.MSG", a line feed and more names no file); then
+// it is cut to 8 before its first dot and 3 after, dropping whatever else lies past
+// the cut, and what is left must be a valid 8.3 name. True for every valid 8.3 name.
+bool CutsToValidShortName(TextView name);
 // NUL, CON, AUX, PRN, COM1-COM9, LPT1-LPT9, whatever extension follows, any case.
 bool IsDeviceName(TextView name);
 }  // namespace platform

@@ -157,5 +157,27 @@ TEST_F(ScreenGridTest, ConsoleBytesFromDosActAsOutputAtTheCursor) {
     EXPECT_EQ(host::ScreenText(), "one\ntwo");
 }
 
+// DOS writes them through the BIOS's teletype: the current colour plays no part.
+TEST_F(ScreenGridTest, ConsoleBytesFromDosKeepTheColoursOfTheirCells) {
+    platform::SetTextColour(platform::kYellow);
+    Write("yy");
+    platform::MoveCursor(1, 25);
+    platform::SetTextColour(platform::kRed);
+    Write("r");
+    platform::MoveCursor(1, 1);
+    platform::SetTextColour(platform::kLightBlue);
+    const char bytes[] = "a\x1a" "b";
+    host::WriteToConsole(bytes, sizeof bytes - 1);
+    EXPECT_EQ(host::RowText(1), "a\x1a" "b");
+    EXPECT_EQ(Attribute(1, 1), platform::kYellow);
+    EXPECT_EQ(Attribute(3, 1), 0x07) << "a cell never written keeps its grey";
+    // A scroll gives the new row the colour under the cursor.
+    platform::MoveCursor(1, 25);
+    host::WriteToConsole("\n", 1);
+    EXPECT_EQ(host::RowText(24), "r");
+    EXPECT_EQ(Attribute(1, 25), platform::kRed);
+    EXPECT_EQ(Attribute(80, 25), platform::kRed);
+}
+
 }  // namespace
 }  // namespace consoletest

@@ -5,7 +5,7 @@
 
 #include "platform/dos.h"
 #include "platform/host/files/short_aliases.h"
-#include "platform/host/files/wildcard_match.h"
+#include "platform/portable/wildcard_match.h"
 #include "platform/portable/path_expansion.h"
 #include "platform/portable/short_names.h"
 

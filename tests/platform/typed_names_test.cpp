@@ -40,6 +40,11 @@ TEST_F(TypedNamesTest, SearchesReachTheEntryOfTheLongNameOrTheCut) {
         // Cut to no valid DOS name.
         {"abc+defghij.txt", "error 3"},
         {"longfolder+name\\inner.txt", "error 3"},
+        // A control character refuses it even past the cut; other characters there go.
+        {"longname.txt\nmore", "error 3"},
+        {"longname.txt\tx", "error 3"},
+        {"longname.txt more", "LONGNAME.TXT"},
+        {"longname.txt+", "LONGNAME.TXT"},
     };
     for (const Case& c : cases) {
         std::string found = SearchNames(c.pattern, platform::kAnyEntry);

@@ -1,5 +1,6 @@
 // ChangeDirectory through INT 21h AH=0Eh (select the drive) and AH=3Bh.
 #include "platform/dos.h"
+#include "platform/dos/files/checked_path.h"
 #include "platform/dos/files/dos_call.h"
 #include "platform/portable/io_results.h"
 #include "platform/portable/path_expansion.h"
@@ -31,14 +32,11 @@ bool SelectDrive(char letter) {
 // DOS itself takes ".." at a root (DOSBox does) and a directory deeper than DOS
 // allows: both are refused here, as on the host, before DOS is asked.
 IOResult ChangeToExpanded(TextView path) {
-    char letter = DriveOfPath(path, static_cast<char>('A' + CurrentDriveIndex()));
-    Text255 current = CurrentDirectory(static_cast<uint8_t>(letter - 'A' + 1));
-    ExpandedPath expanded = ExpandDosPath(path, letter, current.View().Slice(kRootLength));
+    ExpandedPath expanded = dos::ExpandAsHost(path);
     TextView directory = expanded.text.View();
     if (directory.Length() > kRootLength && directory[directory.Length() - 1] == '\\')
         directory = directory.Slice(0, static_cast<uint8_t>(directory.Length() - 1));
-    if (expanded.climbedAboveRoot || expanded.overflowed || directory.Length() > kLongestDosDirectory)
-        return RecordIOResult(kPathNotFound);
+    if (dos::IsRefused(expanded) || directory.Length() > kLongestDosDirectory) return RecordIOResult(kPathNotFound);
     dos::Registers registers;
     registers.ax = 0x3b00;
     return dos::CallDosWithName(registers, directory);

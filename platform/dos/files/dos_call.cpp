@@ -15,10 +15,21 @@ bool CallDos(Registers& registers) {
     return !failed;
 }
 
+namespace {
+
+// Make, remove or enter a directory, or create a file.
+bool NamesDirectoryOrNewEntry(uint16_t function) {
+    uint8_t service = static_cast<uint8_t>(function >> 8);
+    return service >= 0x39 && service <= 0x3c;
+}
+
+}  // namespace
+
 bool CallDosOnName(Registers& registers, TextView name) {
+    uint16_t refusal = RefusalOfName(name, NamesDirectoryOrNewEntry(registers.ax));
     AsciizName asciiz;
-    if (!MakeAsciizName(name, asciiz)) {
-        registers.ax = kPathNotFound;
+    if (refusal != 0 || !MakeAsciizName(name, asciiz)) {
+        registers.ax = refusal;
         return false;
     }
     registers.dx = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(asciiz.characters));

@@ -15,8 +15,8 @@ struct Registers {
 // Calls INT 21h with DS = ES = the data segment; false when DOS set the carry flag
 // (AX then holds its error number).
 bool CallDos(Registers& registers);
-// CallDos with `name` at DS:DX, NUL-terminated; a name longer than 79 characters
-// fails with AX = path not found, DOS unasked.
+// CallDos with `name` at DS:DX, NUL-terminated; a name RefusalOfName refuses
+// (dos_names.h) fails with AX = its error, DOS unasked.
 bool CallDosOnName(Registers& registers, TextView name);
 // CallDosOnName's outcome as DosResult gives it; AX holds what DOS returned.
 IOResult CallDosWithName(Registers& registers, TextView name);

@@ -2,14 +2,18 @@
 
 #include "platform/dos.h"
 #include "platform/dos/files/dos_call.h"
+#include "platform/dos/files/dos_names.h"
 #include "platform/dos/files/listing_sort.h"
 #include "platform/dos/memory/dos_blocks.h"
 #include "platform/dos/memory/far_memory.h"
+#include "platform/portable/short_names.h"
+#include "platform/portable/wildcard_match.h"
 
 namespace platform::dos {
 namespace {
 
 constexpr uint16_t kNotEnoughMemory = 8;
+constexpr uint8_t kDevice = 0x40;  // an attribute bit of DOS's find record
 constexpr uint32_t kEntrySize = sizeof(FoundEntry);
 // The block a listing is gathered and sorted in, 2,978 entries and room to sort them;
 // from the top of memory, so that the heap below can still grow in place.
@@ -50,18 +54,39 @@ bool FindNextDosEntry() {
     return CallDos(registers);
 }
 
+// What the host's search would find of DOS's finds.
+struct HostView {
+    TextView pattern;  // its last name
+    bool atRoot;
+};
+
 // A root has no "." or "..", though DOSBox lists them in a mounted folder's.
 bool SearchesRoot(TextView pattern) {
     return platform::SplitFileName(platform::ExpandPath(pattern)).directory.Length() == 3;
 }
 
+TextView NameOf(const FoundEntry& entry) {
+    uint8_t length = 0;
+    while (length < sizeof entry.name && entry.name[length] != '\0') ++length;
+    return TextView(entry.name, length);
+}
+
+// DOS finds devices (DOSBox NUL) and matches wildcards in its own way (DOSBox ".." to
+// "?.*"); the host lists no device and matches by its rule.
+bool HostWouldList(const FoundEntry& entry, const HostView& host) {
+    if (host.atRoot && IsDotEntry(entry)) return false;
+    TextView name = NameOf(entry);
+    if ((entry.attributes & kDevice) != 0 || platform::IsDeviceName(name)) return false;
+    return platform::MatchesWildcard(host.pattern, name);
+}
+
 // The rest of the search, after AH=4Eh filled the first entry; false when the
 // entries outnumber the block.
-bool GatherEntries(const WorkBlock& work, bool atRoot, uint16_t& count) {
+bool GatherEntries(const WorkBlock& work, const HostView& host, uint16_t& count) {
     uint32_t base = LinearAddress(work.segment);
     count = 0;
     for (bool found = true; found; found = FindNextDosEntry()) {
-        if (atRoot && IsDotEntry(area.entry)) continue;
+        if (!HostWouldList(area.entry, host)) continue;
         if (count == work.capacity) return false;
         // A directory entry holds no size on DOS; DOSBox gives the host folder's.
         if ((area.entry.attributes & kDirectory) != 0) area.entry.size = 0;
@@ -100,7 +125,7 @@ uint16_t TakeListing(TextView pattern, uint8_t attributeMask, Listing& listing) 
     WorkBlock work = TakeWorkBlock();
     if (work.segment == 0) return kNotEnoughMemory;
     uint16_t count = 0;
-    if (!GatherEntries(work, SearchesRoot(pattern), count)) {
+    if (!GatherEntries(work, HostView{LastNameOf(pattern), SearchesRoot(pattern)}, count)) {
         GiveBackDosBlock(work.segment);
         return kNotEnoughMemory;
     }

@@ -86,9 +86,10 @@ uint8_t ScreenColumns() { return host::Console().grid.Columns(); }
 
 namespace host {
 
+// As DOS writes to CON, through the BIOS's teletype.
 void WriteToConsole(const char* bytes, size_t count) {
     ScreenGrid& grid = BeginOutput();
-    WriteBytes(grid, bytes, count);
+    for (size_t i = 0; i < count; ++i) grid.PutKeepingColours(static_cast<uint8_t>(bytes[i]));
     EndOutput();
 }
 

@@ -78,13 +78,28 @@ void ScreenGrid::PutGlyph(uint8_t character) {
     LineFeed();
 }
 
-void ScreenGrid::LineFeed() {
+void ScreenGrid::PutKeepingColours(uint8_t byte) {
+    if (byte == kCarriageReturn || byte == kBackspace || byte == kBell) return Put(byte);
+    if (byte != kLineFeed) {
+        Store(column_, row_, Cell{byte, CellRef(column_, row_).attribute});
+        if (column_ < columns_) {
+            ++column_;
+            return;
+        }
+        column_ = 1;
+    }
+    LineFeedFilling(CellRef(column_, row_).attribute);
+}
+
+void ScreenGrid::LineFeed() { LineFeedFilling(attribute_); }
+
+void ScreenGrid::LineFeedFilling(uint8_t attribute) {
     if (listener_) listener_->LeavingRowDownward(row_);
     if (row_ < rows_) {
         ++row_;
         return;
     }
-    ScrollUp();
+    ScrollUp(attribute);
 }
 
 void ScreenGrid::Backspace() {
@@ -120,9 +135,9 @@ void ScreenGrid::Store(uint8_t column, uint8_t row, Cell cell) {
     if (listener_) listener_->CellWritten(column, row, previous);
 }
 
-void ScreenGrid::ScrollUp() {
+void ScreenGrid::ScrollUp(uint8_t attribute) {
     std::copy(cells_.begin() + columns_, cells_.end(), cells_.begin());
-    std::fill(cells_.end() - columns_, cells_.end(), Cell{kBlank, attribute_});
+    std::fill(cells_.end() - columns_, cells_.end(), Cell{kBlank, attribute});
     if (listener_) listener_->ScrolledUp();
 }
 

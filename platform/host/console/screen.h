@@ -60,6 +60,10 @@ public:
     // is a glyph.
     void Put(uint8_t byte);
     void PutGlyph(uint8_t character);
+    // A teletype write, as the PC's BIOS makes it for DOS standard output: the same
+    // controls, but a glyph keeps the colour of its cell, and a scroll gives the new row
+    // the colour under the cursor.
+    void PutKeepingColours(uint8_t byte);
     void CarriageReturn() { column_ = 1; }
     void LineFeed();
     void Backspace();
@@ -73,7 +77,8 @@ private:
         return cells_[static_cast<size_t>(row - 1) * columns_ + (column - 1)];
     }
     void Store(uint8_t column, uint8_t row, Cell cell);
-    void ScrollUp();
+    void LineFeedFilling(uint8_t attribute);
+    void ScrollUp(uint8_t attribute);
 
     std::vector<Cell> cells_;
     uint8_t columns_ = 0;

@@ -12,7 +12,8 @@ bool ConsoleStarted();
 void ReleaseTerminalForChild();
 // After: the console takes the terminal back and re-reads the cursor position.
 void ReclaimTerminalAfterChild();
-// Standard output and CON while the console runs: written at the cursor.
+// Standard output and CON while the console runs: written at the cursor as DOS writes
+// them, each glyph in its cell's colour (Ctrl+Z is a glyph too).
 void WriteToConsole(const char* bytes, size_t count);
 // Standard input and CON while the console runs: one key, or -1 at the end of input.
 int ReadConsoleByte();

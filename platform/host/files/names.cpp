@@ -289,7 +289,7 @@ TypedName LookUpTypedName(const std::string& folder, const std::string& typed,
         return result;
     }
     result.dosName = CutToShortName(upper);
-    result.valid = platform::IsValidShortName(ViewOf(result.dosName));
+    result.valid = platform::CutsToValidShortName(ViewOf(upper));
     if (result.valid) result.exists = FindHostEntry(folder, result.dosName, result.entry, folderStatus);
     return result;
 }

@@ -12,7 +12,7 @@
 #include "platform/host/files/host_text.h"
 #include "platform/host/files/paths.h"
 #include "platform/host/files/search.h"
-#include "platform/host/files/wildcard_match.h"
+#include "platform/portable/wildcard_match.h"
 #include "platform/portable/io_results.h"
 #include "platform/portable/short_names.h"
 

@@ -1,4 +1,4 @@
-#include "platform/host/files/wildcard_match.h"
+#include "platform/portable/wildcard_match.h"
 
 #include "platform/portable/short_names.h"
 

@@ -1,6 +1,6 @@
 // DOS 8.3 wildcard matching: name and extension are matched separately, position by
-// position, each padded with blanks, as the directory search of DOS does. DOS matches
-// in its own search, so only the host needs it.
+// position, each padded with blanks, as the directory search of DOS does. The host's
+// searches match with it, and the DOS searches keep what it matches of DOS's finds.
 #pragma once
 
 #include "core/text_view.h"
