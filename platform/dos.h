@@ -86,6 +86,9 @@ Text255 CurrentDirectory(uint8_t drive);
 // stays selected when the directory part fails; exactly "X:" ends there. A directory
 // deeper than 66 characters ("C:\" and 63) is path not found, for MakeDirectory too.
 IOResult ChangeDirectory(TextView path);
+// ChangeDirectory("..") without the general path expansion, which SETUPGO.EXE, whose
+// only change of directory this is, cannot afford.
+IOResult ChangeToParentDirectory();
 IOResult MakeDirectory(TextView path);
 IOResult RemoveDirectory(TextView path);
 // Read-only files are refused with error 5.

@@ -3,7 +3,7 @@
 #include "platform/dos.h"
 
 int RunSetupLauncher() {
-    platform::OrFatal(platform::ChangeDirectory(".."));
+    platform::OrFatal(platform::ChangeToParentDirectory());
     // The installer's outcome, even a failed start, is not looked at.
     platform::ExecuteProgram("INSTALL.EXE", "/s");
     return 0;

@@ -62,6 +62,8 @@ IOResult ChangeDirectory(TextView path) {
     return IOResult{kNoError};
 }
 
+IOResult ChangeToParentDirectory() { return ChangeDirectory(".."); }
+
 IOResult MakeDirectory(TextView path) {
     host::HostTarget target = host::ResolveTarget(path);
     if (target.error != 0 || target.fullLength > kLongestDosDirectory) return platform::RecordIOResult(kPathNotFound);

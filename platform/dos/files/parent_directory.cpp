@@ -1,0 +1,18 @@
+// ChangeToParentDirectory through INT 21h AH=3Bh with "..", apart from ChangeDirectory
+// so that a program calling only this links none of the path expansion.
+#include "platform/dos.h"
+#include "platform/dos/files/dos_call.h"
+#include "platform/portable/io_results.h"
+
+namespace platform {
+
+// DOSBox takes ".." at a root: refused here, as ChangeDirectory refuses it.
+IOResult ChangeToParentDirectory() {
+    constexpr uint8_t kRootLength = 3;  // "C:\"
+    if (CurrentDirectory(0).Length() <= kRootLength) return RecordIOResult(kPathNotFound);
+    dos::Registers registers;
+    registers.ax = 0x3b00;
+    return dos::CallDosWithName(registers, "..");
+}
+
+}  // namespace platform
