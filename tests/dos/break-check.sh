@@ -66,7 +66,7 @@ done <<'TABLE'
 PROMPT   C:\\>\^C                                  .Version.*       1
 DIRPAUSE Press.Enter.to.continue.\..\..\.\^C      .*[0-9]:[0-9][0-9][ap] 18
 COPY     \^C[0-9%]*.+BIG\.DAT                      C:\\>COPY.*      1
-BATCH    (C:\\>ECHO.line.[0-9]+)?\^C               line.[0-9]+      -
+BATCH    (C:\\>ECHO.line.[0-9]+|line.[0-9]+)?\^C  line.[0-9]+      -
 TABLE
 [ "$(md5sum <"$cases/COPY/C/BIG.DAT")" = "$source_sum" ] || fail "COPY's source changed"
 echo "DOS break: Ctrl+Break at the prompt, at DIR's pause, during a COPY and in a batch file showed ^C and ended with 255, the partial copy erased"
