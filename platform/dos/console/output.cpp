@@ -100,12 +100,18 @@ void WriteCharacter(char character) {
     dos::PlaceCursor(place);
 }
 
-void EndLine() { WriteBytes("\r\n"); }
+// The screen's cursor follows at each line end, so long output without a key wait
+// does not leave it behind; within a line it follows only before keys are read.
+void EndLine() {
+    WriteBytes("\r\n");
+    dos::ShowCursor();
+}
 
 void ClearScreen() {
     BeginOutput();
     dos::FillCells(0, static_cast<uint16_t>(dos::ScreenRows() * dos::kScreenColumns), CellOf(kBlank));
     dos::PlaceCursor(dos::CursorPlace{0, 0});
+    dos::ShowCursor();
 }
 
 void ClearToEndOfLine() {
