@@ -3,13 +3,13 @@
 // come through as data, as on the host.
 #include "platform/dos/console/redirected_keys.h"
 
+#include "platform/console.h"
 #include "platform/dos/files/dos_call.h"
 
 namespace platform::dos {
 namespace {
 
 constexpr uint16_t kStandardInput = 0;
-constexpr uint8_t kEnter = 13;
 constexpr uint8_t kLineFeed = 10;
 
 // Device information of IOCTL AX=4400h.
@@ -66,8 +66,8 @@ KeySource StandardInputKeySource() {
 
 bool ReadFileKey(uint8_t& key) {
     if (!ReadByte(key)) return false;
-    if (key == kLineFeed) key = kEnter;
-    else if (key == kEnter) SkipLineFeedAfterEnter();
+    if (key == kLineFeed) key = kKeyEnter;
+    else if (key == kKeyEnter) SkipLineFeedAfterEnter();
     return true;
 }
 
