@@ -6,8 +6,6 @@ namespace platform {
 
 namespace {
 
-constexpr uint8_t kRootLength = 3;  // "C:\"
-
 // Letter, ":\" and the current directory of drive `letter`; empty for no drive at all.
 Text255 CurrentDirectoryOf(char letter) {
     uint8_t number = static_cast<uint8_t>(letter - 'A' + 1);

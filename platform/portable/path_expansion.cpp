@@ -6,8 +6,6 @@ namespace platform {
 
 namespace {
 
-constexpr uint8_t kRootLength = 3;  // "C:\"
-
 bool HasDrive(TextView path) { return path.Length() >= 2 && path[1] == ':'; }
 
 // Drops the last component; false when the text is already the root.

@@ -12,6 +12,8 @@ constexpr uint8_t kLongestDosName = 79;
 // A directory holds at most 66 ("C:\" and 63): with its final "\" it fits the 67 of a
 // directory part, and a file in it fits 79.
 constexpr uint8_t kLongestDosDirectory = 66;
+// A root, "C:\": the drive, its colon and a "\".
+constexpr uint8_t kRootLength = 3;
 
 // The drive a path names ("X:" in front, upper-cased), else `currentDrive`.
 char DriveOfPath(TextView path, char currentDrive);

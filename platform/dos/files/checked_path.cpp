@@ -3,11 +3,6 @@
 #include "platform/dos.h"
 
 namespace platform::dos {
-namespace {
-
-constexpr uint8_t kRootLength = 3;  // "C:\"
-
-}  // namespace
 
 ExpandedPath ExpandAsHost(TextView path) {
     char letter = DriveOfPath(path, CurrentDirectory(0)[0]);

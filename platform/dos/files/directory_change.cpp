@@ -8,8 +8,6 @@
 namespace platform {
 namespace {
 
-constexpr uint8_t kRootLength = 3;  // "C:\"
-
 uint8_t CurrentDriveIndex() {
     dos::Registers registers;
     registers.ax = 0x1900;

@@ -3,12 +3,12 @@
 #include "platform/dos.h"
 #include "platform/dos/files/dos_call.h"
 #include "platform/portable/io_results.h"
+#include "platform/portable/path_expansion.h"
 
 namespace platform {
 
 // DOSBox takes ".." at a root: refused here, as ChangeDirectory refuses it.
 IOResult ChangeToParentDirectory() {
-    constexpr uint8_t kRootLength = 3;  // "C:\"
     if (CurrentDirectory(0).Length() <= kRootLength) return RecordIOResult(kPathNotFound);
     dos::Registers registers;
     registers.ax = 0x3b00;
