@@ -15,10 +15,12 @@ Text255 CurrentDirectoryOf(char letter) {
 
 }  // namespace
 
-Text255 ExpandPath(TextView path) {
+ExpandedPath ExpandAgainstCurrentDirectory(TextView path) {
     char letter = DriveOfPath(path, CurrentDirectory(0)[0]);
     Text255 current = CurrentDirectoryOf(letter);
-    return ExpandDosPath(path, letter, current.View().Slice(kRootLength)).text;
+    return ExpandDosPath(path, letter, current.View().Slice(kRootLength));
 }
+
+Text255 ExpandPath(TextView path) { return ExpandAgainstCurrentDirectory(path).text; }
 
 }  // namespace platform

@@ -28,5 +28,8 @@ struct ExpandedPath {
 // `currentDirectory` is the drive's current path below the root ("A\B", empty at the
 // root). Nothing is cut: the result may be longer than a DOS name.
 ExpandedPath ExpandDosPath(TextView path, char drive, TextView currentDirectory);
+// ExpandDosPath against the current directory of the drive `path` names, straight into
+// the caller's result (SETUPGO.EXE's stack is small); ExpandPath gives its text.
+ExpandedPath ExpandAgainstCurrentDirectory(TextView path);
 
 }  // namespace platform

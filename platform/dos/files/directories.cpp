@@ -22,7 +22,7 @@ IOResult CallWithName(uint16_t function, TextView name) {
 // DOS makes directories deeper than 66 characters and takes wildcards into a name
 // (DOSBox does): the host's refusals come first.
 IOResult MakeDirectory(TextView path) {
-    ExpandedPath expanded = dos::ExpandAsHost(path);
+    ExpandedPath expanded = ExpandAgainstCurrentDirectory(path);
     if (dos::IsRefused(expanded) || expanded.text.Length() > kLongestDosDirectory) return RecordIOResult(kPathNotFound);
     TextView name = dos::LastNameOf(expanded.text.View());
     if (IsDeviceName(name)) return RecordIOResult(kAccessDenied);
@@ -32,7 +32,7 @@ IOResult MakeDirectory(TextView path) {
 
 // No directory on the host bears a name that is none, nor a device's.
 IOResult RemoveDirectory(TextView path) {
-    ExpandedPath expanded = dos::ExpandAsHost(path);
+    ExpandedPath expanded = ExpandAgainstCurrentDirectory(path);
     TextView name = dos::LastNameOf(expanded.text.View());
     if (dos::IsRefused(expanded) || expanded.text.Length() > kLongestDosName || IsDeviceName(name) ||
         !CutsToValidShortName(name))

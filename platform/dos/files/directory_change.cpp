@@ -30,7 +30,7 @@ bool SelectDrive(char letter) {
 // DOS itself takes ".." at a root (DOSBox does) and a directory deeper than DOS
 // allows: both are refused here, as on the host, before DOS is asked.
 IOResult ChangeToExpanded(TextView path) {
-    ExpandedPath expanded = dos::ExpandAsHost(path);
+    ExpandedPath expanded = ExpandAgainstCurrentDirectory(path);
     TextView directory = expanded.text.View();
     if (directory.Length() > kRootLength && directory[directory.Length() - 1] == '\\')
         directory = directory.Slice(0, static_cast<uint8_t>(directory.Length() - 1));
