@@ -6,9 +6,6 @@ namespace platform {
 
 namespace {
 
-constexpr uint8_t kNameWidth = 8;
-constexpr uint8_t kExtensionWidth = 3;
-
 bool IsDigitFrom(char character, char lowest) { return character >= lowest && character <= '9'; }
 
 bool IsValidPart(TextView part, uint8_t width) {

@@ -8,6 +8,10 @@
 
 namespace platform {
 
+// The most characters of a name before its dot, and of its extension.
+constexpr uint8_t kNameWidth = 8;
+constexpr uint8_t kExtensionWidth = 3;
+
 char UpperAscii(char character);
 // Letters, digits and the punctuation DOS accepts in a name; no blank, no control, no
 // wildcard, no byte above 126.

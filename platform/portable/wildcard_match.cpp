@@ -6,9 +6,6 @@ namespace platform {
 
 namespace {
 
-constexpr uint8_t kNameWidth = 8;
-constexpr uint8_t kExtensionWidth = 3;
-
 struct NameHalves {
     TextView name;
     TextView extension;
