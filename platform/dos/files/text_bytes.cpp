@@ -8,17 +8,14 @@
 namespace platform {
 namespace {
 
-// The handles StartProgram asks DOS for.
-constexpr int16_t kHandleCount = 40;
-
 struct LookedAtByte {
     bool held = false;
     char byte = 0;
 };
-LookedAtByte lookedAt[kHandleCount];
+LookedAtByte lookedAt[dos::kHandleCount];
 
 LookedAtByte* SlotOf(const FileHandle& file) {
-    if (file.handle < 0 || file.handle >= kHandleCount) return nullptr;
+    if (file.handle < 0 || file.handle >= dos::kHandleCount) return nullptr;
     return &lookedAt[file.handle];
 }
 

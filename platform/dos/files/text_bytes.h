@@ -6,6 +6,9 @@
 
 namespace platform::dos {
 
+// The handles StartProgram asks DOS for: each may hold a looked-at byte.
+constexpr int16_t kHandleCount = 40;
+
 void ForgetLookedAtByte(const FileHandle& file);
 
 }  // namespace platform::dos
