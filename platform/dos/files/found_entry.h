@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "core/text_view.h"
+
 namespace platform::dos {
 
 struct __attribute__((packed)) FoundEntry {
@@ -14,6 +16,12 @@ struct __attribute__((packed)) FoundEntry {
 };
 static_assert(sizeof(FoundEntry) == 22, "the tail of DOS's find record");
 
+// The name up to its NUL.
+inline TextView NameOf(const FoundEntry& entry) {
+    uint8_t length = 0;
+    while (length < sizeof entry.name && entry.name[length] != '\0') ++length;
+    return TextView(entry.name, length);
+}
 // "." or "..".
 bool IsDotEntry(const FoundEntry& entry);
 // The volume label, ".", "..", then the others by name, byte by byte, a name before

@@ -6,6 +6,7 @@
 // of it) holds its listing's DOS block only until its slot comes round again or a
 // program is started.
 #include "platform/dos.h"
+#include "platform/dos/files/found_entry.h"
 #include "platform/dos/files/search_listing.h"
 #include "platform/dos/files/searches.h"
 #include "platform/portable/io_results.h"
@@ -55,8 +56,7 @@ uint16_t NewHandle() {
 
 void Fill(SearchRecord& record, const dos::FoundEntry& entry) {
     record.name.Clear();
-    for (uint8_t index = 0; index < sizeof entry.name && entry.name[index] != '\0'; ++index)
-        record.name.Append(entry.name[index]);
+    record.name.Append(dos::NameOf(entry));
     record.attributes = entry.attributes;
     record.packedTime = uint32_t{entry.date} << 16 | entry.time;
     record.size = static_cast<int32_t>(entry.size);

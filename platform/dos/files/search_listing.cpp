@@ -65,12 +65,6 @@ bool SearchesRoot(TextView pattern) {
     return platform::SplitFileName(platform::ExpandPath(pattern)).directory.Length() == 3;
 }
 
-TextView NameOf(const FoundEntry& entry) {
-    uint8_t length = 0;
-    while (length < sizeof entry.name && entry.name[length] != '\0') ++length;
-    return TextView(entry.name, length);
-}
-
 // DOS finds devices (DOSBox NUL) and matches wildcards in its own way (DOSBox ".." to
 // "?.*"); the host lists no device and matches by its rule.
 bool HostWouldList(const FoundEntry& entry, const HostView& host) {
