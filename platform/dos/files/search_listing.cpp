@@ -6,6 +6,7 @@
 #include "platform/dos/files/listing_sort.h"
 #include "platform/dos/memory/dos_blocks.h"
 #include "platform/dos/memory/far_memory.h"
+#include "platform/portable/path_expansion.h"
 #include "platform/portable/short_names.h"
 #include "platform/portable/wildcard_match.h"
 
@@ -62,7 +63,7 @@ struct HostView {
 
 // A root has no "." or "..", though DOSBox lists them in a mounted folder's.
 bool SearchesRoot(TextView pattern) {
-    return platform::SplitFileName(platform::ExpandPath(pattern)).directory.Length() == 3;
+    return platform::SplitFileName(platform::ExpandPath(pattern)).directory.Length() == platform::kRootLength;
 }
 
 // DOS finds devices (DOSBox NUL) and matches wildcards in its own way (DOSBox ".." to
