@@ -51,8 +51,10 @@ dos::CursorPlace BeginOutput() {
     return dos::ReadCursor();
 }
 
-void WriteBytes(TextView text) {
+// The blanks in front and the text in one output: the cursor is read and placed once.
+void WriteBytes(TextView text, int blanks = 0) {
     dos::CursorPlace place = BeginOutput();
+    for (; blanks > 0; --blanks) Put(place, kBlank);
     for (uint8_t index = 0; index < text.Length(); ++index) Put(place, static_cast<uint8_t>(text[index]));
     dos::PlaceCursor(place);
 }
@@ -89,10 +91,7 @@ void SetBackgroundColour(uint8_t colour) {
 
 void WriteText(TextView text) { WriteBytes(text); }
 
-void WriteText(TextView text, uint8_t width) {
-    for (int blanks = width - text.Length(); blanks > 0; --blanks) WriteCharacter(kBlank);
-    WriteBytes(text);
-}
+void WriteText(TextView text, uint8_t width) { WriteBytes(text, width - text.Length()); }
 
 void WriteCharacter(char character) {
     dos::CursorPlace place = BeginOutput();
