@@ -1,7 +1,5 @@
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "catalogue/catalogue.h"
@@ -22,10 +20,7 @@ const std::set<int> kEndsWithSpace = {message::kDeleteAllFilesQuestion, message:
                                       message::kContinueBatchFileQuestion};
 
 std::string ReadSource(const std::string& name) {
-    std::ifstream in(testsupport::SourceDirectory() + "/messages/" + name, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    return content.str();
+    return testsupport::ReadWholeFile(testsupport::SourceDirectory() + "/messages/" + name);
 }
 
 class MessageTextsTest : public testsupport::DriveFixture, public ::testing::WithParamInterface<const char*> {

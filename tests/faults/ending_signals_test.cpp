@@ -9,7 +9,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "tests/support/drive_fixture.h"
@@ -31,12 +30,7 @@ protected:
         ssize_t length = ::getxattr(path.c_str(), kAttributeName, value, sizeof value - 1);
         return std::to_string(info.st_mode & 0777) + " " + std::string(value, length > 0 ? length : 0);
     }
-    std::string Contents(const std::string& name) const {
-        std::ifstream in(drive_ + "/" + name, std::ios::binary);
-        std::stringstream bytes;
-        bytes << in.rdbuf();
-        return bytes.str();
-    }
+    std::string Contents(const std::string& name) const { return ReadWholeFile(drive_ + "/" + name); }
     static void ExpectEnding(const PtyRun& run, int signalNumber) {
         EXPECT_FALSE(run.timedOut) << run.missing;
         if (signalNumber == SIGINT) {

@@ -21,6 +21,13 @@ constexpr uint32_t kInterpreterHeap = 165520;
 
 }  // namespace
 
+std::string ReadWholeFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
 void HostDrives::Start() {
     char pattern[] = "/tmp/trel-test-XXXXXX";
     char* made = mkdtemp(pattern);
@@ -71,10 +78,7 @@ void HostDrives::WriteHostFile(const std::string& relativePath, const std::strin
 }
 
 std::string HostDrives::ReadHostFile(const std::string& relativePath, char drive) const {
-    std::ifstream in(DrivePath(drive) + "/" + relativePath, std::ios::binary);
-    std::stringstream content;
-    content << in.rdbuf();
-    return content.str();
+    return ReadWholeFile(DrivePath(drive) + "/" + relativePath);
 }
 
 bool HostDrives::HostFileExists(const std::string& relativePath, char drive) const {

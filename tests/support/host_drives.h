@@ -12,6 +12,9 @@ struct ProgramExit {
     int code;
 };
 
+// The bytes of the host file `path`; empty when it cannot be read.
+std::string ReadWholeFile(const std::string& path);
+
 class HostDrives {
 public:
     // Drive C on a fresh temporary directory, current and empty.

@@ -1,14 +1,17 @@
-#include "platform/host/console/cp437.h"
 #include "platform/host/console/key_decoder.h"
+
+#include "platform/console.h"
+#include "platform/host/console/cp437.h"
 
 namespace host {
 
 namespace {
 
-constexpr uint8_t kEscape = 27;
-constexpr uint8_t kEnter = 13;
+using platform::kKeyBackspace;
+using platform::kKeyEnter;
+using platform::kKeyEscape;
+
 constexpr uint8_t kLineFeed = 10;
-constexpr uint8_t kBackspace = 8;
 constexpr uint8_t kDelete = 127;
 constexpr uint8_t kCtrlC = 3;
 
@@ -107,18 +110,18 @@ Piece ControlSequence(const uint8_t* bytes, size_t count) {
 }
 
 Piece EscapeSequence(const uint8_t* bytes, size_t count, bool inputPaused) {
-    if (count < 2) return inputPaused ? Plain(1, kEscape) : Incomplete();
+    if (count < 2) return inputPaused ? Plain(1, kKeyEscape) : Incomplete();
     if (bytes[1] == '[') {
         Piece piece = ControlSequence(bytes, count);
-        if (piece.length == 0 && inputPaused) return Plain(1, kEscape);
+        if (piece.length == 0 && inputPaused) return Plain(1, kKeyEscape);
         return piece;
     }
     if (bytes[1] == 'O') {
-        if (count < 3) return inputPaused ? Plain(1, kEscape) : Incomplete();
+        if (count < 3) return inputPaused ? Plain(1, kKeyEscape) : Incomplete();
         return Extended(3, ScanOfLetter(bytes[2]));
     }
     // Esc followed by an ordinary key (Alt, or typed quickly): the Esc on its own.
-    return Plain(1, kEscape);
+    return Plain(1, kKeyEscape);
 }
 
 size_t Utf8Length(uint8_t lead) {
@@ -153,17 +156,17 @@ DecodedInput TerminalKeyDecoder::Decode(const uint8_t* bytes, size_t count, bool
         bool carriageReturnBefore = afterCarriageReturn_;
         afterCarriageReturn_ = false;
         Piece piece;
-        if (byte == kEscape) {
+        if (byte == kKeyEscape) {
             piece = EscapeSequence(rest, restCount, inputPaused);
         } else if (byte >= 0x80) {
             piece = Utf8Character(rest, restCount, inputPaused);
-        } else if (byte == kEnter) {
+        } else if (byte == kKeyEnter) {
             afterCarriageReturn_ = true;
-            piece = Plain(1, kEnter);
+            piece = Plain(1, kKeyEnter);
         } else if (byte == kLineFeed) {
-            piece = carriageReturnBefore ? Ignored(1) : Plain(1, kEnter);
-        } else if (byte == kDelete || byte == kBackspace) {
-            piece = Plain(1, kBackspace);
+            piece = carriageReturnBefore ? Ignored(1) : Plain(1, kKeyEnter);
+        } else if (byte == kDelete || byte == kKeyBackspace) {
+            piece = Plain(1, kKeyBackspace);
         } else if (byte == kCtrlC) {
             result.breakTyped = true;
             piece = Ignored(1);
@@ -186,9 +189,9 @@ void PipedKeyDecoder::Decode(const uint8_t* bytes, size_t count, std::deque<uint
     for (size_t index = 0; index < count; ++index) {
         uint8_t byte = bytes[index];
         bool carriageReturnBefore = afterCarriageReturn_;
-        afterCarriageReturn_ = byte == kEnter;
+        afterCarriageReturn_ = byte == kKeyEnter;
         if (byte == kLineFeed) {
-            if (!carriageReturnBefore) keys.push_back(kEnter);
+            if (!carriageReturnBefore) keys.push_back(kKeyEnter);
             continue;
         }
         keys.push_back(byte);
