@@ -26,6 +26,7 @@ ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 DIST = os.path.join(ROOT, "build-dos", "dist")
 TESTS = os.path.join(ROOT, "build-dos", "test-programs")
 MAPS = os.path.join(ROOT, "build-dos", "maps")
+HEADLESS_CONF = os.path.join(ROOT, "tests", "dos", "headless.conf")
 PROGRAMS = [("TRELCMDI", 40960), ("CATDUMP", 8192), ("CATMAKE", 8192), ("SETUPGO", 3072)]
 NESTING = 16
 ROUNDS = 3
@@ -68,12 +69,11 @@ def run_in_dosbox(drive, lines, seconds=60):
     with tempfile.TemporaryDirectory() as work:
         conf = os.path.join(work, "dosbox.conf")
         with open(conf, "w") as handle:
-            handle.write("[sdl]\noutput=surface\n[dosbox]\nmemsize=16\n[cpu]\ncore=normal\n"
-                         "cycles=fixed 500000\n[mixer]\nnosound=true\n[speaker]\npcspeaker=false\n"
-                         f"[autoexec]\nmount c \"{drive}\"\nc:\n" + "\n".join(lines) + "\nexit\n")
+            handle.write(f"[autoexec]\nmount c \"{drive}\"\nc:\n" + "\n".join(lines) + "\nexit\n")
         env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
-        subprocess.run(["timeout", "-s", "KILL", str(seconds), "dosbox", "-conf", conf,
-                        "-noconsole", "-exit"], env=env, stdout=subprocess.DEVNULL,
+        # The settings come from headless.conf; this conf adds the run.
+        subprocess.run(["timeout", "-s", "KILL", str(seconds), "dosbox", "-conf", HEADLESS_CONF,
+                        "-conf", conf, "-noconsole", "-exit"], env=env, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, check=False)
 
 

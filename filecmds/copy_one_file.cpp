@@ -194,21 +194,19 @@ void CopyOneFile(TextView sourceName, TextView destinationName, TransferKind kin
     }
 
     platform::SetTextColour(platform::kLightBlue);
-    bool stored = CopyBlocks(source, target, sourceSize, buffer.Block());
-    if (stored) {
-        platform::SetTextColour(platform::kWhite);
-        platform::MoveCursor(1, platform::CursorRow());
-        platform::WriteText("100%");
-    }
-    if (!stored) DiscardPartialCopy(target, destination);
-    LetGoOfSource(source, sourceName, savedAttributes, cleanUp);
-
-    if (!stored) {
+    if (!CopyBlocks(source, target, sourceSize, buffer.Block())) {
+        DiscardPartialCopy(target, destination);
+        LetGoOfSource(source, sourceName, savedAttributes, cleanUp);
         WriteIndent();
         platform::MoveCursor(nameEndColumn, platform::CursorRow());
         WriteColouredMessageLine(platform::kLightRed, message::kUnableToCopyFile, sourceName);
         return;
     }
+    platform::SetTextColour(platform::kWhite);
+    platform::MoveCursor(1, platform::CursorRow());
+    platform::WriteText("100%");
+    LetGoOfSource(source, sourceName, savedAttributes, cleanUp);
+
     if (kind == TransferKind::kMove) EraseMovedSource(sourceName, savedAttributes);
     platform::SetAttributes(destination, savedAttributes);
     OrFatal(platform::CloseFile(target));

@@ -6,6 +6,7 @@
 // given a tail starting with "stale", it leaves INT 1Bh leading into its freed memory.
 #include <cstdint>
 
+#include "core/text_format.h"
 #include "platform/dos.h"
 
 extern "C" uint8_t trelCommandLine[128];
@@ -44,16 +45,6 @@ void AppendProgramPath(ShortTextBase& line) {
     while (FarByte(environment, offset) != 0 || FarByte(environment, offset + 1) != 0) ++offset;
     for (offset += 4; FarByte(environment, offset) != 0; ++offset)
         line.Append(static_cast<char>(FarByte(environment, offset)));
-}
-
-void AppendNumber(ShortTextBase& line, uint32_t number) {
-    char digits[10];
-    uint8_t count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + number % 10);
-        number /= 10;
-    } while (number != 0);
-    while (count > 0) line.Append(digits[--count]);
 }
 
 void AppendHex(ShortTextBase& line, uint16_t number) {
@@ -153,7 +144,8 @@ int main(int, char**) {
     line.Append("] ");
     line.Append(platform::CurrentDirectory(0));
     line.Append(' ');
-    AppendNumber(line, largest);
+    // At most FFFFh paragraphs: the bytes fit a signed 32-bit number.
+    line.Append(DecimalText(static_cast<int32_t>(largest)).View());
     line.Append(' ');
     AppendBreakVector(line);
     line.Append("\r\n");

@@ -11,6 +11,7 @@
 
 #include "platform/dos/memory/dos_blocks.h"
 #include "platform/dos/memory/far_memory.h"
+#include "tests/dos/far_file.h"
 
 extern "C" {
 extern uint16_t trelPspSegment;
@@ -33,29 +34,6 @@ uint16_t FarWord(uint16_t segment, uint16_t offset) {
 }
 
 uint16_t BlockSize(uint16_t segment) { return FarWord(static_cast<uint16_t>(segment - 1), kBlockSizeOffset); }
-
-void WriteFile(const char* name, uint16_t segment, uint16_t offset, uint16_t count) {
-    asm volatile(
-        "movw $0x3c00, %%ax\n\t"
-        "pushw %%cx\n\t"
-        "xorw %%cx, %%cx\n\t"
-        "int $0x21\n\t"
-        "popw %%cx\n\t"
-        "jc 1f\n\t"
-        "movw %%ax, %%bx\n\t"
-        "pushw %%ds\n\t"
-        "movw %%si, %%ds\n\t"
-        "movw %%di, %%dx\n\t"
-        "movb $0x40, %%ah\n\t"
-        "int $0x21\n\t"
-        "popw %%ds\n\t"
-        "movb $0x3e, %%ah\n\t"
-        "int $0x21\n"
-        "1:"
-        : "+c"(count)
-        : "d"(name), "S"(segment), "D"(offset)
-        : "eax", "ebx", "cc", "memory");
-}
 
 uint16_t DataSegment() {
     uint16_t segment;
@@ -88,8 +66,8 @@ int main(int, char**) {
     uint16_t parent = FarWord(trelPspSegment, kParentPspOffset);
     uint16_t figures[3] = {platform::dos::LargestDosBlock(), BlockSize(parent),
                            BlockSize(FarWord(parent, kEnvironmentOffset))};
-    WriteFile("MEMORY.DAT", DataSegment(), static_cast<uint16_t>(reinterpret_cast<uintptr_t>(figures)),
-              sizeof figures);
-    WriteFile("PARENT.DAT", parent, 0, static_cast<uint16_t>(figures[1] * 16));
+    WriteFarFile("MEMORY.DAT", DataSegment(), static_cast<uint16_t>(reinterpret_cast<uintptr_t>(figures)),
+                 sizeof figures);
+    WriteFarFile("PARENT.DAT", parent, 0, static_cast<uint16_t>(figures[1] * 16));
     return 0;
 }

@@ -33,18 +33,8 @@ cp "$dist/TAILPROB.EXE" "$work/c/INSTALL.EXE"
 cp "$dist/SETUPGO.EXE" "$work/c/SETUP/"
 cp "$dist/CONSOLE.EXE" "$dist/BREAK.EXE" "$work/c/"
 cp "$dist/FILES.EXE" "$work/c/FILES/"
+# The settings come from headless.conf; these confs add the runs.
 cat >"$work/dosbox.conf" <<CONF
-[sdl]
-output=surface
-[dosbox]
-memsize=16
-[cpu]
-core=normal
-cycles=fixed 500000
-[mixer]
-nosound=true
-[speaker]
-pcspeaker=false
 [autoexec]
 mount c "$work/c"
 c:
@@ -83,7 +73,7 @@ exit
 CONF
 # A hang inside DOSBox ignores SIGTERM.
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-  timeout -s KILL 20 dosbox -conf "$work/dosbox.conf" -noconsole -exit >"$work/dosbox.log" 2>&1 || true
+  timeout -s KILL 20 dosbox -conf "$here/headless.conf" -conf "$work/dosbox.conf" -noconsole -exit >"$work/dosbox.log" 2>&1 || true
 fail() { echo "DOS smoke: $1" >&2; exit 1; }
 said_yes() { grep -qs yes "$work/c/$1"; }
 said_yes DONE.TXT || fail "DOSBox did not finish the run"
@@ -141,8 +131,8 @@ for records in 636 637; do
   python3 -c "import sys; sys.stdout.buffer.write((b'\\xff' + b'M' * 255) * $records)" >"$work/d/M$records.MSG"
 done
 for number in $(seq 1 600 | shuf --random-source=<(yes)); do : >"$work/d/BIG/$number.TXT"; done
-sed -e '/^\[autoexec\]/q' "$work/dosbox.conf" >"$work/second.conf"
-cat >>"$work/second.conf" <<CONF
+cat >"$work/second.conf" <<CONF
+[autoexec]
 mount c "$work/c"
 mount d "$work/d" -label SRCHLBL
 d:
@@ -159,7 +149,7 @@ ECHO yes>C:\\DONE2.TXT
 exit
 CONF
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-  timeout -s KILL 20 dosbox -conf "$work/second.conf" -noconsole -exit >"$work/second.log" 2>&1 || true
+  timeout -s KILL 20 dosbox -conf "$here/headless.conf" -conf "$work/second.conf" -noconsole -exit >"$work/second.log" 2>&1 || true
 said_yes DONE2.TXT || fail "the second DOSBox did not finish its run"
 said_yes SGE42.TXT && ! said_yes SGE43.TXT || fail "SEARCH.EXE failed a search check (exit code other than 42)"
 echo "DOS smoke: SEARCH.EXE found listings sorted as on the host, taken at the start, and their DOS memory given back"

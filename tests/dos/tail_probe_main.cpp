@@ -2,30 +2,21 @@
 // length byte, the characters, the carriage return), to TAIL.TXT in the current folder.
 #include <cstdint>
 
+#include "platform/dos/memory/dos_blocks.h"
+#include "platform/dos/memory/far_memory.h"
+#include "tests/dos/far_file.h"
+
 extern "C" uint16_t trelPspSegment;
 
+namespace {
+
+constexpr uint16_t kTailOffset = 0x80;
+
+}  // namespace
+
 int main(int, char**) {
-    static const char kFileName[] = "TAIL.TXT";
-    asm volatile(
-        "movw $0x3c00, %%ax\n\t"
-        "xorw %%cx, %%cx\n\t"
-        "int $0x21\n\t"
-        "jc 1f\n\t"
-        "movw %%ax, %%bx\n\t"
-        "pushw %%ds\n\t"
-        "movw %%si, %%ds\n\t"
-        "movb 0x80, %%cl\n\t"
-        "xorb %%ch, %%ch\n\t"
-        "addw $2, %%cx\n\t"
-        "movw $0x80, %%dx\n\t"
-        "movb $0x40, %%ah\n\t"
-        "int $0x21\n\t"
-        "popw %%ds\n\t"
-        "movb $0x3e, %%ah\n\t"
-        "int $0x21\n"
-        "1:"
-        :
-        : "d"(kFileName), "S"(trelPspSegment)
-        : "eax", "ebx", "ecx", "cc", "memory");
+    uint8_t length = 0;
+    platform::dos::CopyFromFar(platform::dos::LinearAddress(trelPspSegment) + kTailOffset, &length, 1);
+    WriteFarFile("TAIL.TXT", trelPspSegment, kTailOffset, static_cast<uint16_t>(length + 2));
     return 0;
 }

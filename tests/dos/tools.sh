@@ -87,8 +87,8 @@ cp "$dist/MEMPROBE.EXE" "$work/d/INSTALL.EXE"
 cp "$dist/MEMPROBE.EXE" "$work/c/INSTALL.EXE"
 cp "$dist/MEMPROBE.EXE" "$work/c/PROBE/"
 {
-  printf '[sdl]\noutput=surface\n[dosbox]\nmemsize=16\n[cpu]\ncore=normal\ncycles=fixed 500000\n'
-  printf '[mixer]\nnosound=true\n[speaker]\npcspeaker=false\n[autoexec]\n'
+  # The settings come from headless.conf; this conf adds the run.
+  printf '[autoexec]\n'
   printf 'mount c "%s"\nmount d "%s"\nc:\ncd \\CAT\n' "$work/c" "$work/d"
   while IFS='|' read -r name program arguments; do
     printf '%s.EXE %s > OUT\\%s.TXT\n' "$program" "$arguments" "$name"
@@ -107,7 +107,7 @@ cp "$dist/MEMPROBE.EXE" "$work/c/PROBE/"
 } >"$work/dosbox.conf"
 # A hang inside DOSBox ignores SIGTERM.
 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-  timeout -s KILL 60 dosbox -conf "$work/dosbox.conf" -noconsole -exit >"$work/dosbox.log" 2>&1 || true
+  timeout -s KILL 60 dosbox -conf "$here/headless.conf" -conf "$work/dosbox.conf" -noconsole -exit >"$work/dosbox.log" 2>&1 || true
 said_yes() { grep -qs yes "$1"; }
 said_yes "$work/c/DONE.TXT" || fail "DOSBox did not finish the run"
 

@@ -4,7 +4,9 @@
 // makes the console standard input, runs PROGRAM with the rest of its own tail and
 // ends with the child's exit code. Once the typed keys are taken the child waits at
 // the keyboard, where a Ctrl+Break can find it.
+#include "platform/console.h"
 #include "platform/dos.h"
+#include "platform/dos/console/redirected_keys.h"
 #include "platform/dos/files/dos_call.h"
 #include "platform/portable/backend.h"
 
@@ -12,40 +14,22 @@ namespace {
 
 constexpr uint16_t kStandardInput = 0;
 constexpr uint8_t kBiosBufferKeys = 15;
-constexpr uint8_t kEnter = 13;
-constexpr uint8_t kLineFeed = 10;
 constexpr uint16_t kEnterScanCode = 0x1c;
 
 bool IsBlank(char character) { return static_cast<uint8_t>(character) <= ' '; }
 
-bool ReadInputByte(uint8_t& byte) {
-    platform::dos::Registers registers;
-    registers.ax = 0x3f00;
-    registers.bx = kStandardInput;
-    registers.cx = 1;
-    registers.dx = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(&byte));
-    return platform::dos::CallDos(registers) && registers.ax == 1;
-}
-
 // INT 16h AH=05h: false when the buffer is full.
 bool StuffKey(uint8_t character) {
-    uint16_t scanCode = character == kEnter ? kEnterScanCode : 0;
+    uint16_t scanCode = character == platform::kKeyEnter ? kEnterScanCode : 0;
     uint16_t result = 0x0500;
     asm volatile("int $0x16" : "+a"(result) : "c"(static_cast<uint16_t>(scanCode << 8 | character)) : "cc");
     return static_cast<uint8_t>(result) == 0;
 }
 
 void TypeStandardInput() {
-    uint8_t typed = 0;
-    bool afterEnter = false;
-    uint8_t byte = 0;
-    while (typed < kBiosBufferKeys && ReadInputByte(byte)) {
-        bool lineFeedOfEnter = byte == kLineFeed && afterEnter;
-        afterEnter = byte == kEnter;
-        if (lineFeedOfEnter) continue;
-        if (!StuffKey(byte == kLineFeed ? kEnter : byte)) return;
-        ++typed;
-    }
+    uint8_t key = 0;
+    for (uint8_t typed = 0; typed < kBiosBufferKeys && platform::dos::ReadFileKey(key); ++typed)
+        if (!StuffKey(key)) return;
 }
 
 // Opens CON and forces it onto handle 0 (AH=46h).

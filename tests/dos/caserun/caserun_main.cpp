@@ -4,6 +4,7 @@
 // BREAK.TXT, Ctrl+Break after that many timer ticks. Right after the program ends it
 // writes SCREEN.DAT and EXIT.TXT into the case folder. A case it cannot run gets a
 // line in W:\NOTES.TXT and no results. It ends with 0 when the results were written.
+#include "core/text_format.h"
 #include "platform/dos.h"
 #include "tests/dos/caserun/break_timer.h"
 #include "tests/dos/caserun/case_files.h"
@@ -85,19 +86,6 @@ uint8_t ChildExitCode() {
     return static_cast<uint8_t>(request);
 }
 
-Text255 DecimalLine(uint8_t number) {
-    char digits[3];
-    uint8_t count = 0;
-    do {
-        digits[count++] = static_cast<char>('0' + number % 10);
-        number /= 10;
-    } while (number != 0);
-    Text255 line;
-    while (count > 0) line.Append(digits[--count]);
-    line.Append("\r\n");
-    return line;
-}
-
 struct CaseOutcome {
     uint8_t screen[caserun::kScreenDumpBytes];
     uint8_t exitCode;
@@ -151,7 +139,8 @@ bool RunInCase(TextView folder, const CaseProgram& program, int32_t breakTicks, 
 }
 
 bool WriteResults(TextView folder, const CaseOutcome& outcome) {
-    Text255 exitLine = DecimalLine(outcome.exitCode);
+    Text255 exitLine(DecimalText(outcome.exitCode).View());
+    exitLine.Append("\r\n");
     bool written = caserun::WriteWholeFile(InFolder(folder, "SCREEN.DAT"), outcome.screen, sizeof outcome.screen) &&
                    caserun::WriteWholeFile(InFolder(folder, "EXIT.TXT"), exitLine.Data(), exitLine.Length());
     if (!written) Note(folder, "cannot write the results");
