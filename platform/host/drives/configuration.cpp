@@ -20,7 +20,6 @@ namespace host {
 namespace {
 
 constexpr size_t kLongestLabel = 11;
-constexpr size_t kRootLength = 3;  // "C:\"
 
 std::vector<std::string> SplitAt(const std::string& text, char separator) {
     std::vector<std::string> parts;
@@ -139,7 +138,7 @@ void ChooseStart(std::vector<Drive>& drives, const std::string& workingDirectory
         folder += "/" + component;
         start.directory += (start.directory.empty() ? "" : "\\") + dosName;
     }
-    if (kRootLength + start.directory.size() > platform::kLongestDosDirectory) start.directory.clear();
+    if (platform::kRootLength + start.directory.size() > platform::kLongestDosDirectory) start.directory.clear();
 }
 
 }  // namespace
