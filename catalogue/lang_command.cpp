@@ -1,5 +1,5 @@
 #include "catalogue/catalogue.h"
-#include "platform/console.h"
+#include "platform/api/console.h"
 
 void RunLangCommand(TextView fileName) {
     if (fileName.IsEmpty()) return;

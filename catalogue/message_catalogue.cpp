@@ -1,7 +1,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/message_record.h"
-#include "platform/dos.h"
-#include "platform/heap.h"
+#include "platform/api/files.h"
+#include "platform/api/heap.h"
 
 namespace {
 

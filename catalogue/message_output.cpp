@@ -1,7 +1,7 @@
 #include "catalogue/message_output.h"
 
 #include "catalogue/catalogue.h"
-#include "platform/console.h"
+#include "platform/api/console.h"
 
 // Out of line so that the message's buffer lives only while it is written, not in the
 // frame of every caller (nested batch levels among them).

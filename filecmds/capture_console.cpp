@@ -4,8 +4,9 @@
 #include "catalogue/message_output.h"
 #include "core/short_text.h"
 #include "filecmds/file_commands.h"
-#include "platform/console.h"
-#include "platform/dos.h"
+#include "platform/api/console.h"
+#include "platform/api/files.h"
+#include "platform/api/program.h"
 
 namespace {
 

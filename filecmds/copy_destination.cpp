@@ -1,6 +1,7 @@
 #include "filecmds/copy_destination.h"
 
-#include "platform/dos.h"
+#include "platform/api/directories.h"
+#include "platform/api/search.h"
 
 namespace {
 

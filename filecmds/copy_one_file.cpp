@@ -6,9 +6,13 @@
 #include "core/short_text.h"
 #include "core/text_format.h"
 #include "filecmds/copy_progress.h"
-#include "platform/console.h"
-#include "platform/dos.h"
-#include "platform/heap.h"
+#include "platform/api/console.h"
+#include "platform/api/directories.h"
+#include "platform/api/drives.h"
+#include "platform/api/files.h"
+#include "platform/api/paths.h"
+#include "platform/api/program.h"
+#include "platform/api/heap.h"
 
 namespace {
 

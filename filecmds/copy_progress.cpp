@@ -2,7 +2,7 @@
 
 #include "core/text_format.h"
 #include "filecmds/copy_percentage.h"
-#include "platform/console.h"
+#include "platform/api/console.h"
 
 namespace {
 

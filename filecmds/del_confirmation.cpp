@@ -1,7 +1,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/message_numbers.h"
 #include "filecmds/del_steps.h"
-#include "platform/console.h"
+#include "platform/api/console.h"
 #include "shell/common/ask_yes_no.h"
 
 bool ConfirmDeleteAll() {

@@ -1,5 +1,5 @@
 #include "filecmds/del_steps.h"
-#include "platform/dos.h"
+#include "platform/api/paths.h"
 
 namespace {
 

@@ -4,8 +4,9 @@
 #include "filecmds/del_steps.h"
 #include "filecmds/file_commands.h"
 #include "filecmds/search_pattern.h"
-#include "platform/console.h"
-#include "platform/dos.h"
+#include "platform/api/console.h"
+#include "platform/api/directories.h"
+#include "platform/api/search.h"
 
 namespace {
 

@@ -2,7 +2,8 @@
 #include "catalogue/message_numbers.h"
 #include "core/text_format.h"
 #include "filecmds/dir_listing.h"
-#include "platform/console.h"
+#include "platform/api/console.h"
+#include "platform/api/drives.h"
 
 namespace {
 

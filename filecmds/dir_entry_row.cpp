@@ -2,7 +2,7 @@
 #include "catalogue/message_numbers.h"
 #include "core/text_format.h"
 #include "filecmds/dir_listing.h"
-#include "platform/console.h"
+#include "platform/api/console.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/message_numbers.h"
 #include "filecmds/dir_listing.h"
-#include "platform/console.h"
+#include "platform/api/console.h"
 
 namespace {
 

@@ -5,7 +5,8 @@
 #include <cstdint>
 
 #include "core/short_text.h"
-#include "platform/dos.h"
+#include "platform/api/paths.h"
+#include "platform/api/search.h"
 
 // Entries listed and their bytes. Host folders can hold more than a DOS directory
 // ever did, so both stop at their type's maximum instead of wrapping.

@@ -1,7 +1,7 @@
 #include "filecmds/dir_listing.h"
 #include "filecmds/file_commands.h"
 #include "filecmds/search_pattern.h"
-#include "platform/dos.h"
+#include "platform/api/search.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/short_text.h"
-#include "platform/dos.h"
+#include "platform/api/paths.h"
 
 struct SearchPattern {
     Text255 pattern;                    // what the directory search is given

@@ -8,8 +8,8 @@
 
 #include "fuzz/support/fuzz_support.h"
 #include "launch/launch.h"
-#include "platform/dos.h"
-#include "platform/host/testing/test_hooks.h"
+#include "platform/api/files.h"
+#include "platform/backends/host/testing/test_hooks.h"
 #include "shell/common/echo_flag.h"
 
 using fuzzsupport::Require;

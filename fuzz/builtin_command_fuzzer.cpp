@@ -10,9 +10,9 @@
 
 #include "catalogue/catalogue.h"
 #include "fuzz/support/fuzz_support.h"
-#include "platform/dos.h"
-#include "platform/heap.h"
-#include "platform/host/testing/test_hooks.h"
+#include "platform/api/directories.h"
+#include "platform/api/heap.h"
+#include "platform/backends/host/testing/test_hooks.h"
 #include "shell/command_words.h"
 #include "shell/common/echo_flag.h"
 #include "shell/run_command_line.h"

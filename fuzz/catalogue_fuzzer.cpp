@@ -7,8 +7,8 @@
 
 #include "catalogue/catalogue.h"
 #include "fuzz/support/fuzz_support.h"
-#include "platform/heap.h"
-#include "platform/host/testing/test_hooks.h"
+#include "platform/api/heap.h"
+#include "platform/backends/host/testing/test_hooks.h"
 
 using fuzzsupport::Require;
 

@@ -13,9 +13,9 @@
 
 #include "catalogue/catalogue.h"
 #include "fuzz/support/fuzz_support.h"
-#include "platform/heap.h"
-#include "platform/host/testing/test_hooks.h"
-#include "platform/program.h"
+#include "platform/api/heap.h"
+#include "platform/backends/host/testing/test_hooks.h"
+#include "platform/api/program.h"
 #include "tools/catdump.h"
 #include "tools/catmake.h"
 

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "fuzz/support/fuzz_support.h"
-#include "platform/dos.h"
-#include "platform/host/files/short_aliases.h"
+#include "platform/api/directories.h"
+#include "platform/api/paths.h"
+#include "platform/api/search.h"
+#include "platform/backends/host/files/short_aliases.h"
 #include "platform/portable/wildcard_match.h"
-#include "platform/host/testing/test_hooks.h"
+#include "platform/backends/host/testing/test_hooks.h"
 #include "platform/portable/path_expansion.h"
 #include "platform/portable/short_names.h"
 #include "platform/portable/wildcard.h"

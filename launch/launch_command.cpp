@@ -1,8 +1,10 @@
 #include "launch/launch.h"
 #include "catalogue/message_numbers.h"
 #include "catalogue/message_output.h"
-#include "platform/console.h"
-#include "platform/dos.h"
+#include "platform/api/console.h"
+#include "platform/api/errors.h"
+#include "platform/api/paths.h"
+#include "platform/api/programs.h"
 #include "shell/common/file_exists.h"
 
 namespace {

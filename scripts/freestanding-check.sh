@@ -19,7 +19,7 @@ out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
 core_sources() {
-  find . \( -path ./platform/host -o -path ./platform/dos -o -path ./tests -o -path ./fuzz -o -path ./bench \
+  find . \( -path ./platform/backends -o -path ./tests -o -path ./fuzz -o -path ./bench \
             -o -path './build*' -o -path ./.git \) -prune -o -name '*.cpp' -print |
     sed 's|^\./||' | sort
 }
@@ -85,7 +85,7 @@ expect_refused() {
 
 self_test() {
   cat >"$out/scratch_host.cpp" <<'EOF'
-#include "platform/host/drives/space.h"
+#include "platform/backends/host/drives/drives_space.h"
 void ScratchCount(host::Drive& drive) { host::CountUsedBytes(drive); }
 EOF
   cat >"$out/scratch_vector.cpp" <<'EOF'

@@ -12,7 +12,7 @@ import sys
 from pathlib import Path
 
 RUNTIME = {"memcpy", "memset", "memmove"}
-BACKENDS = {"host", "dos"}
+BACKENDS = {"backends"}
 PLATFORM = Path(__file__).resolve().parent.parent / "platform"
 
 COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)

@@ -1,6 +1,8 @@
 #include "setup/setupgo.h"
 
-#include "platform/dos.h"
+#include "platform/api/directories.h"
+#include "platform/api/errors.h"
+#include "platform/api/programs.h"
 
 int RunSetupLauncher() {
     platform::OrFatal(platform::ChangeToParentDirectory());

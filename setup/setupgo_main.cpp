@@ -1,4 +1,4 @@
-#include "platform/program.h"
+#include "platform/api/program.h"
 #include "setup/setupgo.h"
 
 int main(int argumentCount, char** arguments) {

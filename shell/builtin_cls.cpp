@@ -1,4 +1,4 @@
-#include "platform/console.h"
+#include "platform/api/console.h"
 #include "shell/builtins.h"
 
 void ClearScreenCommand(const CommandWords&) {

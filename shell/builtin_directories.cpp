@@ -1,7 +1,8 @@
 #include "catalogue/message_numbers.h"
 #include "catalogue/message_output.h"
-#include "platform/console.h"
-#include "platform/dos.h"
+#include "platform/api/console.h"
+#include "platform/api/directories.h"
+#include "platform/api/errors.h"
 #include "shell/builtins.h"
 
 namespace {

@@ -1,5 +1,5 @@
 #include "core/text_format.h"
-#include "platform/console.h"
+#include "platform/api/console.h"
 #include "shell/builtins.h"
 #include "shell/common/echo_flag.h"
 

@@ -1,4 +1,4 @@
-#include "platform/console.h"
+#include "platform/api/console.h"
 #include "shell/builtins.h"
 
 // Only an empty line: the main loop itself decides whether the interpreter ends.

@@ -1,7 +1,7 @@
 #include "catalogue/catalogue.h"
 #include "catalogue/message_numbers.h"
 #include "core/text_format.h"
-#include "platform/console.h"
+#include "platform/api/console.h"
 #include "shell/builtins.h"
 
 namespace {

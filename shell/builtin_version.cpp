@@ -1,4 +1,4 @@
-#include "platform/console.h"
+#include "platform/api/console.h"
 #include "shell/builtins.h"
 #include "shell/version_texts.h"
 

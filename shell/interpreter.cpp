@@ -2,8 +2,8 @@
 
 #include "catalogue/catalogue.h"
 #include "core/text_format.h"
-#include "platform/console.h"
-#include "platform/dos.h"
+#include "platform/api/console.h"
+#include "platform/api/files.h"
 #include "shell/common/echo_flag.h"
 #include "shell/common/prompt.h"
 #include "shell/run_command_line.h"

@@ -1,5 +1,5 @@
-#include "platform/heap.h"
-#include "platform/program.h"
+#include "platform/api/heap.h"
+#include "platform/api/program.h"
 #include "shell/interpreter.h"
 
 int main(int argumentCount, char** arguments) {

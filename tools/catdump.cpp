@@ -1,7 +1,7 @@
 #include "tools/catdump.h"
 
 #include "catalogue/message_record.h"
-#include "platform/dos.h"
+#include "platform/api/files.h"
 #include "tools/converter.h"
 
 namespace {

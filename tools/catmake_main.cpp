@@ -1,4 +1,4 @@
-#include "platform/program.h"
+#include "platform/api/program.h"
 #include "tools/catmake.h"
 
 int main(int argumentCount, char** arguments) {

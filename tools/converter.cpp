@@ -3,6 +3,8 @@
 #include "core/short_text.h"
 #include "tools/tool_file_names.h"
 #include "tools/tool_lines.h"
+#include "platform/api/paths.h"
+#include "platform/api/program.h"
 
 int RunConverter(const Converter& converter) {
     Text255 banner(converter.banner);

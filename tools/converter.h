@@ -3,7 +3,7 @@
 #pragma once
 
 #include "core/text_view.h"
-#include "platform/dos.h"
+#include "platform/api/files.h"
 
 struct Converter {
     TextView banner;           // the version, followed by the credit

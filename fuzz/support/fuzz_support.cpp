@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/host/testing/test_hooks.h"
+#include "platform/backends/host/testing/test_hooks.h"
 
 namespace fuzzsupport {
 

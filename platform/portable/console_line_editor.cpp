@@ -1,7 +1,7 @@
 // The console line editor behind ReadLine. Its edit buffer outlives each line: it
 // holds the previous line, overwritten by what is typed on the current one, so that
 // Ctrl+D and Ctrl+F can copy from it.
-#include "platform/console.h"
+#include "platform/api/console.h"
 
 namespace platform {
 

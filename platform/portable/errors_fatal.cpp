@@ -1,6 +1,7 @@
 // The words of a fatal I/O error, the same on every backend.
-#include "platform/dos.h"
-#include "platform/portable/backend.h"
+#include "platform/api/errors.h"
+#include "platform/api/program.h"
+#include "platform/portable/text_bytes.h"
 
 namespace platform {
 

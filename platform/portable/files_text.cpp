@@ -1,8 +1,8 @@
 // Text lines and records on top of the backend's bytes: a carriage return ends a line
 // (a line feed right after it belongs to it), Ctrl-Z ends the text; written lines end
 // with carriage return and line feed.
-#include "platform/dos.h"
-#include "platform/portable/backend.h"
+#include "platform/api/files.h"
+#include "platform/portable/text_bytes.h"
 #include "platform/portable/io_results.h"
 
 namespace platform {

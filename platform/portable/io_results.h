@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "platform/dos.h"
+#include "platform/api/errors.h"
 
 namespace platform {
 

@@ -1,5 +1,6 @@
 // ExpandPath on top of the drives' current directories.
-#include "platform/dos.h"
+#include "platform/api/directories.h"
+#include "platform/api/paths.h"
 #include "platform/portable/path_expansion.h"
 
 namespace platform {

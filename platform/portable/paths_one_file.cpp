@@ -1,5 +1,5 @@
 #include "core/text_format.h"
-#include "platform/dos.h"
+#include "platform/api/paths.h"
 
 namespace platform {
 

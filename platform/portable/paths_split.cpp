@@ -1,4 +1,4 @@
-#include "platform/dos.h"
+#include "platform/api/paths.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 // The program's parameters: its command tail split at blanks and control characters.
-#include "platform/dos.h"
-#include "platform/portable/backend.h"
+#include "platform/api/program.h"
+#include "platform/portable/text_bytes.h"
 
 namespace platform {
 

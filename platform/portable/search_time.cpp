@@ -1,4 +1,4 @@
-#include "platform/dos.h"
+#include "platform/api/search.h"
 
 namespace platform {
 

@@ -1,6 +1,6 @@
 #include "platform/portable/short_names.h"
 
-#include "platform/dos.h"
+#include "platform/api/paths.h"
 
 namespace platform {
 

@@ -1,11 +1,11 @@
-// What the shared rules ask of each backend beyond the platform API: the bytes of an
-// open text as they arrive, the command tail and the line of a fatal error.
+// What the shared text rules (files_text.cpp) ask of each backend beyond the contract:
+// the bytes of an open text as they arrive.
 #pragma once
 
 #include <cstdint>
 
 #include "core/text_view.h"
-#include "platform/dos.h"
+#include "platform/api/files.h"
 
 namespace platform {
 
@@ -18,11 +18,5 @@ IOResult TextBytesAtHand(FileHandle& file, TextView& bytes);
 void TakeTextBytes(FileHandle& file, uint8_t count);
 // A line feed alone ends a line: the host's own standard input, not a DOS file.
 bool EndsLinesAtLineFeed(FileHandle& file);
-
-// The program's command tail as it was started; kept for the program's life.
-TextView CommandTail();
-
-// Shows the line of a fatal error where the user still sees it.
-void ShowFatalErrorLine(TextView line);
 
 }  // namespace platform

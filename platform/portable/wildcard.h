@@ -1,4 +1,4 @@
-// Whether a name holds a wildcard; the matching itself belongs to each backend's search.
+// Whether a name holds a wildcard; the matching itself is in wildcard_match.h.
 #pragma once
 
 #include "core/text_view.h"

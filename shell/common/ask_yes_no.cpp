@@ -1,7 +1,7 @@
 #include "shell/common/ask_yes_no.h"
 
 #include "core/text_format.h"
-#include "platform/console.h"
+#include "platform/api/console.h"
 
 bool AskYesNo() {
     for (;;) {

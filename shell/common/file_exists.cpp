@@ -1,6 +1,6 @@
 #include "shell/common/file_exists.h"
 
-#include "platform/dos.h"
+#include "platform/api/files.h"
 
 bool FileExists(TextView name) {
     if (name.IsEmpty()) return false;

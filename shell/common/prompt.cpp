@@ -1,7 +1,7 @@
 #include "shell/common/prompt.h"
 
-#include "platform/console.h"
-#include "platform/dos.h"
+#include "platform/api/console.h"
+#include "platform/api/directories.h"
 
 void ShowPrompt() {
     platform::WriteText(platform::CurrentDirectory(0));

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
-#include "platform/console.h"
-#include "platform/heap.h"
+#include "platform/api/console.h"
+#include "platform/api/heap.h"
 #include "tests/support/drive_fixture.h"
 #include "tests/support/tool_run_helpers.h"
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/host/console/ansi_renderer.h"
+#include "platform/backends/host/console/ansi_renderer.h"
 
 namespace {
 

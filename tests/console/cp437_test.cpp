@@ -1,7 +1,7 @@
 // The glyph table's corners and the way back from Unicode.
 #include <gtest/gtest.h>
 
-#include "platform/host/console/cp437.h"
+#include "platform/backends/host/console/cp437.h"
 
 namespace {
 

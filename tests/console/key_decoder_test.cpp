@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/host/console/key_decoder.h"
+#include "platform/backends/host/console/key_decoder.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "platform/console.h"
-#include "platform/host/console/terminal_handoff.h"
-#include "platform/host/testing/test_hooks.h"
+#include "platform/api/console.h"
+#include "platform/backends/host/console/terminal_handoff.h"
+#include "platform/backends/host/testing/test_hooks.h"
 
 namespace consoletest {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/host/console/plain_renderer.h"
+#include "platform/backends/host/console/plain_renderer.h"
 
 namespace {
 

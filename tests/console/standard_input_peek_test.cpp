@@ -8,7 +8,7 @@
 #include <functional>
 #include <string>
 
-#include "platform/host/console/standard_input_peek.h"
+#include "platform/backends/host/console/standard_input_peek.h"
 
 namespace {
 

@@ -1,6 +1,8 @@
 // Drives and directories: each drive's current directory, directory changes, creation
 // and removal, erasing.
-#include "platform/dos.h"
+#include "platform/api/directories.h"
+#include "platform/api/files.h"
+#include "platform/api/paths.h"
 #include "tests/contract/contract_fixture.h"
 
 namespace {

@@ -2,7 +2,9 @@
 // attributes.
 #include <vector>
 
-#include "platform/dos.h"
+#include "platform/api/directories.h"
+#include "platform/api/drives.h"
+#include "platform/api/search.h"
 #include "tests/contract/contract_fixture.h"
 
 namespace {

@@ -2,8 +2,8 @@
 // bytes copied in and out only within the allocated blocks.
 #include <string>
 
-#include "platform/dos.h"
-#include "platform/heap.h"
+#include "platform/api/files.h"
+#include "platform/api/heap.h"
 #include "tests/contract/contract_fixture.h"
 
 namespace {

@@ -1,6 +1,8 @@
 // Names and directories too long for DOS: every service refuses them with path not
 // found and touches nothing; a directory holds at most 66 characters.
-#include "platform/dos.h"
+#include "platform/api/directories.h"
+#include "platform/api/programs.h"
+#include "platform/api/search.h"
 #include "tests/contract/contract_fixture.h"
 #include "tests/support/deep_paths.h"
 

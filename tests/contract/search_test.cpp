@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos.h"
+#include "platform/api/directories.h"
+#include "platform/api/search.h"
 #include "tests/contract/contract_fixture.h"
 
 namespace {

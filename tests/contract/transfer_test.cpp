@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos.h"
-#include "platform/heap.h"
+#include "platform/api/files.h"
+#include "platform/api/heap.h"
 #include "tests/contract/contract_fixture.h"
 
 namespace {

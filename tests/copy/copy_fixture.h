@@ -4,8 +4,9 @@
 
 #include <string>
 
-#include "platform/console.h"
-#include "platform/dos.h"
+#include "platform/api/console.h"
+#include "platform/api/directories.h"
+#include "platform/api/files.h"
 #include "tests/support/dir_del_helpers.h"
 
 namespace testsupport {

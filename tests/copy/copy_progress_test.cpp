@@ -7,8 +7,8 @@
 
 #include "filecmds/copy_percentage.h"
 #include "filecmds/copy_progress.h"
-#include "platform/console.h"
-#include "platform/host/testing/test_hooks.h"
+#include "platform/api/console.h"
+#include "platform/backends/host/testing/test_hooks.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // messages, and the standard output as target.
 #include <string>
 
-#include "platform/console.h"
+#include "platform/api/console.h"
 #include "tests/support/dir_del_helpers.h"
 
 namespace testsupport {

@@ -2,8 +2,8 @@
 // what is reported.
 #include <string>
 
-#include "platform/console.h"
-#include "platform/dos.h"
+#include "platform/api/console.h"
+#include "platform/api/files.h"
 #include "tests/support/dir_del_helpers.h"
 
 namespace testsupport {

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/heap.h"
-#include "platform/host/console/key_decoder.h"
-#include "platform/host/console/session.h"
-#include "platform/host/testing/test_hooks.h"
-#include "platform/program.h"
+#include "platform/api/heap.h"
+#include "platform/backends/host/console/key_decoder.h"
+#include "platform/backends/host/console/session.h"
+#include "platform/backends/host/testing/test_hooks.h"
+#include "platform/api/program.h"
 #include "shell/interpreter.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "core/text_format.h"
 #include "filecmds/dir_listing.h"
-#include "platform/console.h"
+#include "platform/api/console.h"
 #include "tests/support/dir_del_helpers.h"
 
 namespace testsupport {

@@ -2,9 +2,9 @@
 // it is given a command tail. The next console call must show "^C" and end it with 255;
 // it ends with 1 when the break went unnoticed, with 2 when a vector of an earlier run
 // was left pointing at it.
-#include "platform/console.h"
-#include "platform/dos.h"
-#include "platform/dos/console/break_vectors.h"
+#include "platform/api/console.h"
+#include "platform/api/program.h"
+#include "platform/backends/dos/console/break_vectors.h"
 
 extern "C" uint16_t trelPspSegment;
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "core/text_format.h"
-#include "platform/dos.h"
+#include "platform/api/directories.h"
 
 extern "C" uint8_t trelCommandLine[128];
 extern "C" uint16_t trelPspSegment;

@@ -2,9 +2,9 @@
 // cursor (on the screen too once keys are asked for), wrapping, scrolling, controls and
 // clearing, and keys stuffed into the BIOS. It ends with 0 when all hold, or
 // with the number of the first check that failed.
-#include "platform/console.h"
-#include "platform/dos.h"
-#include "platform/dos/console/video_memory.h"
+#include "platform/api/console.h"
+#include "platform/api/program.h"
+#include "platform/backends/dos/console/video_memory.h"
 
 namespace {
 

@@ -1,9 +1,12 @@
 // A DOS program that checks the heap and the file services on DOS itself: it ends with
 // code 42, or with the number of the first check that failed. It leaves COPY.DAT (4000
 // bytes, "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345" repeated) for the run to compare.
-#include "platform/dos.h"
-#include "platform/heap.h"
-#include "platform/program.h"
+#include "platform/api/directories.h"
+#include "platform/api/drives.h"
+#include "platform/api/paths.h"
+#include "platform/api/search.h"
+#include "platform/api/heap.h"
+#include "platform/api/program.h"
 
 namespace {
 

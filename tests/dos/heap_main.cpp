@@ -5,11 +5,10 @@
 // that failed. Given any tail it first leaves DOS only 100 paragraphs, so the load,
 // promised the memory by the free figure, must end the program with error 203.
 #include "catalogue/catalogue.h"
-#include "platform/dos.h"
-#include "platform/dos/memory/dos_blocks.h"
-#include "platform/dos/memory/far_memory.h"
-#include "platform/heap.h"
-#include "platform/program.h"
+#include "platform/backends/dos/heap/dos_blocks.h"
+#include "platform/backends/dos/heap/far_memory.h"
+#include "platform/api/heap.h"
+#include "platform/api/program.h"
 
 extern "C" uint16_t trelPspSegment;
 

@@ -9,8 +9,8 @@
 // own stack where it has not written.
 #include <cstdint>
 
-#include "platform/dos/memory/dos_blocks.h"
-#include "platform/dos/memory/far_memory.h"
+#include "platform/backends/dos/heap/dos_blocks.h"
+#include "platform/backends/dos/heap/far_memory.h"
 #include "tests/dos/far_file.h"
 
 extern "C" {

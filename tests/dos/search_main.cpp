@@ -3,9 +3,11 @@
 // given back by searches given up. Run in the root of a drive with a label, beside
 // BIG\ (600 files the run made in no order) and TAILPROB.EXE; ends with code 42 or the
 // number of the first check that failed.
-#include "platform/dos.h"
-#include "platform/dos/memory/dos_blocks.h"
-#include "platform/program.h"
+#include "platform/api/directories.h"
+#include "platform/api/programs.h"
+#include "platform/api/search.h"
+#include "platform/backends/dos/heap/dos_blocks.h"
+#include "platform/api/program.h"
 
 namespace {
 

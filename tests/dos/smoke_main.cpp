@@ -1,7 +1,7 @@
 // A DOS program that shows the start-up did its work: it writes a line through the
 // console and ends with code 42, or with the number of the first check that failed.
-#include "platform/console.h"
-#include "platform/dos.h"
+#include "platform/api/console.h"
+#include "platform/api/program.h"
 
 namespace {
 

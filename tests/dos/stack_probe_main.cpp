@@ -3,9 +3,9 @@
 // worst case (batch files nested as deep as they go, a COPY innermost) can be measured.
 #include <cstdint>
 
-#include "platform/dos.h"
-#include "platform/heap.h"
-#include "platform/program.h"
+#include "platform/api/files.h"
+#include "platform/api/heap.h"
+#include "platform/api/program.h"
 #include "shell/interpreter.h"
 
 extern "C" char __bss_end[];

@@ -2,8 +2,8 @@
 // length byte, the characters, the carriage return), to TAIL.TXT in the current folder.
 #include <cstdint>
 
-#include "platform/dos/memory/dos_blocks.h"
-#include "platform/dos/memory/far_memory.h"
+#include "platform/backends/dos/heap/dos_blocks.h"
+#include "platform/backends/dos/heap/far_memory.h"
 #include "tests/dos/far_file.h"
 
 extern "C" uint16_t trelPspSegment;

@@ -6,7 +6,7 @@
 // tick began. The host reads the file's time too: DOSBox writes it at once, so it
 // tells the host's own time at that moment.
 #include "core/text_format.h"
-#include "platform/dos.h"
+#include "platform/api/program.h"
 #include "tests/dos/caserun/case_files.h"
 
 namespace {

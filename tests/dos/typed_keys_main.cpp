@@ -4,11 +4,12 @@
 // makes the console standard input, runs PROGRAM with the rest of its own tail and
 // ends with the child's exit code. Once the typed keys are taken the child waits at
 // the keyboard, where a Ctrl+Break can find it.
-#include "platform/console.h"
-#include "platform/dos.h"
-#include "platform/dos/console/redirected_keys.h"
-#include "platform/dos/files/dos_call.h"
-#include "platform/portable/backend.h"
+#include "platform/api/console.h"
+#include "platform/api/program.h"
+#include "platform/api/programs.h"
+#include "platform/backends/dos/console/redirected_keys.h"
+#include "platform/backends/dos/files/dos_call.h"
+#include "platform/portable/text_bytes.h"
 
 namespace {
 

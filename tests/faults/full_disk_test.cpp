@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/console.h"
+#include "platform/api/console.h"
 #include "tests/support/dir_del_helpers.h"
 #include "tests/support/tool_run_helpers.h"
 

@@ -3,7 +3,8 @@
 // missing drive are tested with those commands.
 #include <string>
 
-#include "platform/dos.h"
+#include "platform/api/directories.h"
+#include "platform/api/errors.h"
 #include "tests/support/dir_del_helpers.h"
 
 namespace testsupport {

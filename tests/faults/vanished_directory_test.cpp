@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/console.h"
-#include "platform/dos.h"
+#include "platform/api/console.h"
+#include "platform/api/directories.h"
 #include "tests/support/dir_del_helpers.h"
 
 namespace testsupport {

@@ -12,8 +12,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/console.h"
-#include "platform/dos.h"
+#include "platform/api/console.h"
 #include "shell/common/echo_flag.h"
 #include "tests/support/dir_del_helpers.h"
 

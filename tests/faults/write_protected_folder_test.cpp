@@ -8,7 +8,7 @@
 
 #include <string>
 
-#include "platform/dos.h"
+#include "platform/api/files.h"
 #include "tests/support/dir_del_helpers.h"
 
 namespace testsupport {

@@ -9,9 +9,10 @@
 
 #include "catalogue/catalogue.h"
 #include "launch/launch.h"
-#include "platform/console.h"
-#include "platform/dos.h"
-#include "platform/host/testing/test_hooks.h"
+#include "platform/api/console.h"
+#include "platform/api/errors.h"
+#include "platform/api/paths.h"
+#include "platform/backends/host/testing/test_hooks.h"
 #include "tests/support/drive_fixture.h"
 #include "tests/support/test_texts.h"
 

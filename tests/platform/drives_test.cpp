@@ -1,6 +1,6 @@
 // Drives on the host: the drive list and the start directory it gives.
-#include "platform/dos.h"
-#include "platform/host/testing/test_hooks.h"
+#include "platform/api/directories.h"
+#include "platform/backends/host/testing/test_hooks.h"
 #include "tests/support/dos_test_helpers.h"
 #include "tests/support/drive_fixture.h"
 

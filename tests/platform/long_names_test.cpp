@@ -1,6 +1,7 @@
 // Host folders deeper than a DOS directory: out of reach, and never the start.
-#include "platform/dos.h"
-#include "platform/host/testing/test_hooks.h"
+#include "platform/api/directories.h"
+#include "platform/api/search.h"
+#include "platform/backends/host/testing/test_hooks.h"
 #include "tests/support/dos_test_helpers.h"
 #include "tests/support/deep_paths.h"
 #include "tests/support/drive_fixture.h"

@@ -3,8 +3,9 @@
 
 #include <string>
 
-#include "platform/dos.h"
-#include "platform/host/files/short_aliases.h"
+#include "platform/api/paths.h"
+#include "platform/api/search.h"
+#include "platform/backends/host/files/short_aliases.h"
 #include "platform/portable/wildcard_match.h"
 #include "platform/portable/path_expansion.h"
 #include "platform/portable/short_names.h"

@@ -4,9 +4,10 @@
 
 #include <cstdlib>
 
-#include "platform/dos.h"
-#include "platform/host/testing/test_hooks.h"
-#include "platform/program.h"
+#include "platform/api/directories.h"
+#include "platform/api/programs.h"
+#include "platform/backends/host/testing/test_hooks.h"
+#include "platform/api/program.h"
 #include "tests/support/dos_test_helpers.h"
 #include "tests/support/drive_fixture.h"
 

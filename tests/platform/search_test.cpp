@@ -1,6 +1,7 @@
 // Directory searches on the host: the listing's order and the aliases of host names.
-#include "platform/dos.h"
-#include "platform/host/testing/test_hooks.h"
+#include "platform/api/directories.h"
+#include "platform/api/files.h"
+#include "platform/backends/host/testing/test_hooks.h"
 #include "tests/support/dos_test_helpers.h"
 #include "tests/support/drive_fixture.h"
 

@@ -1,7 +1,8 @@
 // Typed names longer than 8.3: the host entry of exactly that long name, else the name
 // DOS cuts them to; and the folder's names kept across this layer's own erasures.
-#include "platform/dos.h"
-#include "platform/host/testing/test_hooks.h"
+#include "platform/api/directories.h"
+#include "platform/api/search.h"
+#include "platform/backends/host/testing/test_hooks.h"
 #include "tests/support/dos_test_helpers.h"
 #include "tests/support/drive_fixture.h"
 

@@ -3,8 +3,9 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
-#include "platform/console.h"
-#include "platform/dos.h"
+#include "platform/api/console.h"
+#include "platform/api/directories.h"
+#include "platform/api/errors.h"
 #include "tests/support/drive_fixture.h"
 #include "tests/support/test_texts.h"
 

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "catalogue/catalogue.h"
-#include "platform/console.h"
-#include "platform/host/testing/test_hooks.h"
+#include "platform/api/console.h"
+#include "platform/backends/host/testing/test_hooks.h"
 #include "shell/common/echo_flag.h"
 #include "tests/support/drive_fixture.h"
 

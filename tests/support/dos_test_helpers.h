@@ -7,7 +7,7 @@
 #include <string>
 
 #include "core/short_text.h"
-#include "platform/dos.h"
+#include "platform/api/search.h"
 
 namespace dostest {
 

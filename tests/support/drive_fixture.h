@@ -8,7 +8,7 @@
 #include <string>
 
 #include "core/short_text.h"
-#include "platform/host/testing/test_hooks.h"
+#include "platform/backends/host/testing/test_hooks.h"
 #include "tests/support/host_drives.h"
 
 namespace testsupport {

@@ -8,7 +8,7 @@
 #include <sstream>
 
 #include "catalogue/catalogue.h"
-#include "platform/host/testing/test_hooks.h"
+#include "platform/backends/host/testing/test_hooks.h"
 #include "shell/common/echo_flag.h"
 
 namespace testsupport {

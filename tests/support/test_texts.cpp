@@ -1,8 +1,8 @@
 #include "tests/support/test_texts.h"
 
 #include "catalogue/catalogue.h"
-#include "platform/console.h"
-#include "platform/host/testing/test_hooks.h"
+#include "platform/api/console.h"
+#include "platform/backends/host/testing/test_hooks.h"
 
 namespace testsupport {
 

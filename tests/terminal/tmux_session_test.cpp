@@ -10,8 +10,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/host/console/cp437.h"
-#include "platform/host/testing/test_hooks.h"
+#include "platform/backends/host/console/cp437.h"
+#include "platform/backends/host/testing/test_hooks.h"
 #include "tests/support/drive_fixture.h"
 #include "tests/support/terminal_tmux.h"
 

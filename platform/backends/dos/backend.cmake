@@ -1,5 +1,7 @@
-# The DOS build: the core and platform/dos/ compiled for real mode (-m16, a 386 or
-# later), linked without any host runtime into small-model MZ executables.
+# The DOS build: the core and this backend compiled for real mode (-m16, a 386 or
+# later), linked without any host runtime into small-model MZ executables; its release
+# (dist/) and the test programs the DOSBox tests run (tests/dos/).
+set(trel_backend_services console drives files heap program)
 set(TREL_TESTS OFF CACHE BOOL "Build the tests" FORCE)
 set(TREL_SANITIZE OFF CACHE BOOL "" FORCE)
 set(TREL_FUZZ OFF CACHE BOOL "" FORCE)
@@ -12,7 +14,7 @@ add_compile_options(-m16 -march=i386 -ffreestanding -fno-pic -fno-stack-protecto
                     -fno-asynchronous-unwind-tables -mpreferred-stack-boundary=2 -mregparm=3
                     -fomit-frame-pointer
                     -ffunction-sections -fdata-sections)
-set(trel_dos_linker_script ${CMAKE_SOURCE_DIR}/platform/dos/programs/small_model.ld)
+set(trel_dos_linker_script ${CMAKE_SOURCE_DIR}/platform/backends/dos/program/small_model.ld)
 add_link_options(-m16 -nostdlib -static -no-pie -Wl,--gc-sections -Wl,--build-id=none
                  -Wl,-T,${trel_dos_linker_script})
 
@@ -70,7 +72,7 @@ function(trel_dos_release_texts)
   set(configuration ${CMAKE_BINARY_DIR}/TRELCMDI.LNG)
   file(WRITE ${configuration} "ENGLISH.MSG\r\n")
   set(files TRELCMDI.LNG ${configuration}
-            README.TXT ${CMAKE_SOURCE_DIR}/platform/dos/release/README.TXT)
+            README.TXT ${CMAKE_SOURCE_DIR}/platform/backends/dos/release/README.TXT)
   foreach(stem english german)
     string(TOUPPER ${stem} upper)
     list(APPEND files ${upper}.MSG ${TREL_HOST_MESSAGES}/${stem}.msg
@@ -105,4 +107,18 @@ function(trel_dos_release)
     COMMAND ${CMAKE_COMMAND} -E make_directory ${trel_dos_dist}
     ${copies} VERBATIM)
   add_dependencies(dos_release ${targets})
+endfunction()
+
+function(trel_backend_release)
+  trel_dos_release_program(trelcmdi TRELCMDI)
+  trel_dos_release_program(catdump CATDUMP)
+  trel_dos_release_program(catmake CATMAKE)
+  trel_dos_release_program(setupgo SETUPGO)
+  # The installer it starts must find nearly all memory free.
+  trel_dos_stack(setupgo 1024)
+  trel_dos_release()
+endfunction()
+
+function(trel_backend_tests)
+  add_subdirectory(${CMAKE_SOURCE_DIR}/tests/dos ${CMAKE_BINARY_DIR}/tests/dos)
 endfunction()

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "platform/host/testing/test_hooks.h"
+#include "platform/backends/host/testing/test_hooks.h"
 #include "tests/contract/backend_seam.h"
 #include "tests/support/host_drives.h"
 

@@ -1,7 +1,7 @@
 #include "tests/dos/caserun/case_files.h"
 
-#include "platform/dos.h"
-#include "platform/dos/files/dos_call.h"
+#include "platform/api/files.h"
+#include "platform/backends/dos/files/dos_call.h"
 
 namespace caserun {
 namespace {

@@ -5,7 +5,10 @@
 // writes SCREEN.DAT and EXIT.TXT into the case folder. A case it cannot run gets a
 // line in W:\NOTES.TXT and no results. It ends with 0 when the results were written.
 #include "core/text_format.h"
-#include "platform/dos.h"
+#include "platform/api/directories.h"
+#include "platform/api/files.h"
+#include "platform/api/program.h"
+#include "platform/api/programs.h"
 #include "tests/dos/caserun/break_timer.h"
 #include "tests/dos/caserun/case_files.h"
 #include "tests/dos/caserun/screen_dump.h"

@@ -2,8 +2,8 @@
 // what the BIOS keeps, without a call that could touch the screen.
 #include "tests/dos/caserun/screen_dump.h"
 
-#include "platform/dos/console/bios_keys.h"
-#include "platform/dos/console/video_memory.h"
+#include "platform/backends/dos/console/bios_keys.h"
+#include "platform/backends/dos/console/video_memory.h"
 
 namespace caserun {
 namespace {

@@ -2,7 +2,7 @@
 // forced back after the run; the extra handles are closed so none leaks per case.
 #include "tests/dos/caserun/standard_input.h"
 
-#include "platform/dos/files/dos_call.h"
+#include "platform/backends/dos/files/dos_call.h"
 
 namespace caserun {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/dos/console/bios_keys.h"
+#include "platform/backends/dos/console/bios_keys.h"
 
 namespace platform::dos {
 

@@ -1,12 +1,12 @@
 // The handlers run with any DS, so they reach the flag through the data segment kept in
 // a code-segment word. INT 23h returns with IRET, so DOS goes on with its call.
-#include "platform/dos/console/break_vectors.h"
+#include "platform/backends/dos/console/break_vectors.h"
 
 #include <cstdint>
 
-#include "platform/console.h"
-#include "platform/dos.h"
-#include "platform/dos/console/bios_keys.h"
+#include "platform/api/console.h"
+#include "platform/api/program.h"
+#include "platform/backends/dos/console/bios_keys.h"
 
 extern "C" {
 volatile uint8_t trelBreakRaised;

@@ -3,12 +3,12 @@
 // blocked in the BIOS would see a break only when a key arrives, so the wait polls the
 // break flag and the key buffer in turn. The cursor is shown where the output left it
 // before keys are asked for.
-#include "platform/console.h"
-#include "platform/dos.h"
-#include "platform/dos/console/bios_keys.h"
-#include "platform/dos/console/break_vectors.h"
-#include "platform/dos/console/redirected_keys.h"
-#include "platform/dos/console/video_memory.h"
+#include "platform/api/console.h"
+#include "platform/api/program.h"
+#include "platform/backends/dos/console/bios_keys.h"
+#include "platform/backends/dos/console/break_vectors.h"
+#include "platform/backends/dos/console/redirected_keys.h"
+#include "platform/backends/dos/console/video_memory.h"
 
 namespace platform {
 namespace {

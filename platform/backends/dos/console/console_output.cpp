@@ -2,10 +2,10 @@
 // cursor kept by the BIOS (read again each time, as a child program may have moved it;
 // shown on the screen before keys are read and when a program or DOS takes over),
 // scrolling as the PC scrolls. Each operation first acts on a pending Ctrl+Break.
-#include "platform/console.h"
-#include "platform/dos/console/break_vectors.h"
-#include "platform/dos/console/video_memory.h"
-#include "platform/dos/programs/console_hooks.h"
+#include "platform/api/console.h"
+#include "platform/backends/dos/console/break_vectors.h"
+#include "platform/backends/dos/console/video_memory.h"
+#include "platform/backends/dos/program/console_hooks.h"
 
 namespace platform {
 namespace {

@@ -1,10 +1,10 @@
 // Standard input taken byte by byte with INT 21h AH=3Fh and never further than the key
 // given, so that a program started later reads the rest. Ctrl+Z and every other byte
 // come through as data, as on the host.
-#include "platform/dos/console/redirected_keys.h"
+#include "platform/backends/dos/console/redirected_keys.h"
 
-#include "platform/console.h"
-#include "platform/dos/files/dos_call.h"
+#include "platform/api/console.h"
+#include "platform/backends/dos/files/dos_call.h"
 
 namespace platform::dos {
 namespace {

@@ -2,7 +2,7 @@
 // the data segment as the compiler assumes. The cursor is the BIOS's record of it in
 // its data area, read and written there; the CRTC's ports, each write of which takes
 // the time of many instructions, are told only when ShowCursor asks.
-#include "platform/dos/console/video_memory.h"
+#include "platform/backends/dos/console/video_memory.h"
 
 namespace platform::dos {
 namespace {

@@ -1,6 +1,7 @@
 // A drive's current directory (INT 21h AH=19h and 47h) and its free space (AH=36h).
-#include "platform/dos.h"
-#include "platform/dos/files/dos_call.h"
+#include "platform/api/directories.h"
+#include "platform/api/drives.h"
+#include "platform/backends/dos/files/dos_call.h"
 
 namespace platform {
 namespace {

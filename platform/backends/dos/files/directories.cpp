@@ -1,9 +1,10 @@
 // Directories made and removed, files erased, through INT 21h AH=39h, 3Ah and 41h:
 // each takes a name at DS:DX.
-#include "platform/dos.h"
-#include "platform/dos/files/checked_path.h"
-#include "platform/dos/files/dos_call.h"
-#include "platform/dos/files/dos_names.h"
+#include "platform/api/directories.h"
+#include "platform/api/errors.h"
+#include "platform/backends/dos/files/checked_path.h"
+#include "platform/backends/dos/files/dos_call.h"
+#include "platform/backends/dos/files/dos_names.h"
 #include "platform/portable/io_results.h"
 #include "platform/portable/path_expansion.h"
 #include "platform/portable/short_names.h"

@@ -1,7 +1,8 @@
 // ChangeDirectory through INT 21h AH=0Eh (select the drive) and AH=3Bh.
-#include "platform/dos.h"
-#include "platform/dos/files/checked_path.h"
-#include "platform/dos/files/dos_call.h"
+#include "platform/api/directories.h"
+#include "platform/api/errors.h"
+#include "platform/backends/dos/files/checked_path.h"
+#include "platform/backends/dos/files/dos_call.h"
 #include "platform/portable/io_results.h"
 #include "platform/portable/path_expansion.h"
 

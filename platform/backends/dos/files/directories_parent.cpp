@@ -1,7 +1,8 @@
 // ChangeToParentDirectory through INT 21h AH=3Bh with "..", apart from ChangeDirectory
 // so that a program calling only this links none of the path expansion.
-#include "platform/dos.h"
-#include "platform/dos/files/dos_call.h"
+#include "platform/api/directories.h"
+#include "platform/api/errors.h"
+#include "platform/backends/dos/files/dos_call.h"
 #include "platform/portable/io_results.h"
 #include "platform/portable/path_expansion.h"
 

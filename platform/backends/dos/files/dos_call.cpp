@@ -1,6 +1,6 @@
-#include "platform/dos/files/dos_call.h"
+#include "platform/backends/dos/files/dos_call.h"
 
-#include "platform/dos/files/dos_names.h"
+#include "platform/backends/dos/files/dos_names.h"
 #include "platform/portable/io_results.h"
 
 namespace platform::dos {

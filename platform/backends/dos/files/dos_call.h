@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/text_view.h"
-#include "platform/dos.h"
+#include "platform/api/errors.h"
 
 namespace platform::dos {
 

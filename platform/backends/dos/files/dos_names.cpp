@@ -1,6 +1,6 @@
-#include "platform/dos/files/dos_names.h"
+#include "platform/backends/dos/files/dos_names.h"
 
-#include "platform/dos.h"
+#include "platform/api/errors.h"
 #include "platform/portable/path_expansion.h"
 
 namespace platform::dos {

@@ -1,7 +1,7 @@
 // A file's attributes read and set through INT 21h AX=4300h and 4301h; results go to
 // SearchError.
-#include "platform/dos.h"
-#include "platform/dos/files/dos_call.h"
+#include "platform/api/files.h"
+#include "platform/backends/dos/files/dos_call.h"
 #include "platform/portable/io_results.h"
 
 namespace platform {

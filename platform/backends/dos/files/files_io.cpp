@@ -1,8 +1,8 @@
 // Reading and writing bytes through INT 21h AH=3Fh and 40h; heap blocks are read and
 // written where they lie in DOS memory.
-#include "platform/dos.h"
-#include "platform/dos/files/dos_call.h"
-#include "platform/dos/memory/heap_address.h"
+#include "platform/api/files.h"
+#include "platform/backends/dos/files/dos_call.h"
+#include "platform/backends/dos/heap/heap_address.h"
 
 namespace platform {
 namespace {

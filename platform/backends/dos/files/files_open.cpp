@@ -1,8 +1,8 @@
 // Opening, creating and closing files through INT 21h AH=3Dh, 3Ch and 3Eh. The empty
 // name is standard input (reading) or output (creating); DOS itself gives NUL and CON.
-#include "platform/dos.h"
-#include "platform/dos/files/dos_call.h"
-#include "platform/dos/files/text_bytes.h"
+#include "platform/api/files.h"
+#include "platform/backends/dos/files/dos_call.h"
+#include "platform/backends/dos/files/text_bytes.h"
 
 namespace platform {
 namespace {

@@ -1,7 +1,7 @@
 // A file's size and whether its position reached it, through INT 21h AH=42h: the
 // position is read, the end sought and the position put back.
-#include "platform/dos.h"
-#include "platform/dos/files/dos_call.h"
+#include "platform/api/files.h"
+#include "platform/backends/dos/files/dos_call.h"
 
 namespace platform {
 namespace {

@@ -1,6 +1,6 @@
-#include "platform/dos/files/found_entry.h"
+#include "platform/backends/dos/files/found_entry.h"
 
-#include "platform/dos.h"
+#include "platform/api/files.h"
 
 namespace platform::dos {
 namespace {

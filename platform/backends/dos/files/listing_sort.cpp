@@ -1,7 +1,7 @@
-#include "platform/dos/files/listing_sort.h"
+#include "platform/backends/dos/files/listing_sort.h"
 
-#include "platform/dos/files/found_entry.h"
-#include "platform/dos/memory/far_memory.h"
+#include "platform/backends/dos/files/found_entry.h"
+#include "platform/backends/dos/heap/far_memory.h"
 
 namespace platform::dos {
 namespace {

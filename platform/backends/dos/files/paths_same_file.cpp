@@ -1,8 +1,8 @@
 // IsSameFile through DOS's own name resolution (INT 21h AH=60h): two names of one
 // existing file resolve to the same full name, whatever case, drive or "." and "..".
-#include "platform/dos.h"
-#include "platform/dos/files/dos_call.h"
-#include "platform/dos/files/dos_names.h"
+#include "platform/api/paths.h"
+#include "platform/backends/dos/files/dos_call.h"
+#include "platform/backends/dos/files/dos_names.h"
 
 namespace platform {
 namespace {

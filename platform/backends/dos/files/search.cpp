@@ -5,10 +5,10 @@
 // slots are handed out in turn, and a search given up before its end (nothing is told
 // of it) holds its listing's DOS block only until its slot comes round again or a
 // program is started.
-#include "platform/dos.h"
-#include "platform/dos/files/found_entry.h"
-#include "platform/dos/files/search_listing.h"
-#include "platform/dos/files/searches.h"
+#include "platform/api/search.h"
+#include "platform/backends/dos/files/found_entry.h"
+#include "platform/backends/dos/files/search_listing.h"
+#include "platform/backends/dos/files/searches.h"
 #include "platform/portable/io_results.h"
 
 namespace platform {

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "core/text_view.h"
-#include "platform/dos/files/found_entry.h"
+#include "platform/backends/dos/files/found_entry.h"
 
 namespace platform::dos {
 

@@ -1,9 +1,10 @@
 // The bytes of an open text for the shared text rules, one byte at a time through
 // INT 21h AH=3Fh: no buffer per text in the data segment, where 16 nested batch files
 // would need one each.
-#include "platform/dos/files/text_bytes.h"
+#include "platform/backends/dos/files/text_bytes.h"
 
-#include "platform/portable/backend.h"
+#include "platform/portable/text_bytes.h"
+#include "platform/api/files.h"
 
 namespace platform {
 namespace {

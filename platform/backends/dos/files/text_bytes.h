@@ -2,7 +2,7 @@
 // yet, one per DOS handle; closing a handle forgets its byte.
 #pragma once
 
-#include "platform/dos.h"
+#include "platform/api/files.h"
 
 namespace platform::dos {
 

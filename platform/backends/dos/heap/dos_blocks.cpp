@@ -1,4 +1,4 @@
-#include "platform/dos/memory/dos_blocks.h"
+#include "platform/backends/dos/heap/dos_blocks.h"
 
 namespace platform::dos {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/dos/memory/far_memory.h"
+#include "platform/backends/dos/heap/far_memory.h"
 
 namespace platform::dos {
 namespace {

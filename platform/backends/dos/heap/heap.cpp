@@ -3,11 +3,11 @@
 // allocated, up to the capacity, and shrunk as the top blocks are released. The free
 // ranges live in a table of the data segment, first fit, neighbours merged on release;
 // copies in and out reach only allocated bytes, through far copies.
-#include "platform/dos.h"
-#include "platform/dos/memory/dos_blocks.h"
-#include "platform/dos/memory/far_memory.h"
-#include "platform/dos/memory/heap_address.h"
-#include "platform/heap.h"
+#include "platform/api/errors.h"
+#include "platform/backends/dos/heap/dos_blocks.h"
+#include "platform/backends/dos/heap/far_memory.h"
+#include "platform/backends/dos/heap/heap_address.h"
+#include "platform/api/heap.h"
 
 namespace platform {
 namespace {

@@ -1,4 +1,4 @@
-#include "platform/dos/programs/critical_error.h"
+#include "platform/backends/dos/program/critical_error.h"
 
 #include <cstdint>
 

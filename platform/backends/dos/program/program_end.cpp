@@ -1,8 +1,8 @@
 // The end of a DOS program: the clean-up once, the break vectors given back (DOS does
 // not restore INT 1Bh), then INT 21h AH=4Ch with the code.
-#include "platform/dos.h"
-#include "platform/dos/programs/console_hooks.h"
-#include "platform/portable/backend.h"
+#include "platform/api/program.h"
+#include "platform/backends/dos/program/console_hooks.h"
+#include "platform/portable/text_bytes.h"
 
 namespace platform {
 

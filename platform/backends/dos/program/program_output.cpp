@@ -1,7 +1,7 @@
 // The tools' fixed lines on DOS standard output (handle 1, INT 21h AH=40h), each ended
 // with CR LF as DOS programs end their lines.
-#include "platform/dos.h"
-#include "platform/dos/files/dos_call.h"
+#include "platform/api/program.h"
+#include "platform/backends/dos/files/dos_call.h"
 
 namespace platform {
 

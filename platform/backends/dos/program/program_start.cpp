@@ -1,10 +1,10 @@
 // StartProgram on DOS: the drives are DOS's own, so only the handles are raised, for
 // 16 nested batch files beside a copy (DOS gives a process 20), and critical errors
 // answered with Fail.
-#include "platform/program.h"
+#include "platform/api/program.h"
 
-#include "platform/dos/files/text_bytes.h"
-#include "platform/dos/programs/critical_error.h"
+#include "platform/backends/dos/files/text_bytes.h"
+#include "platform/backends/dos/program/critical_error.h"
 
 namespace platform {
 

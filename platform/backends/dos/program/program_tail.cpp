@@ -1,6 +1,6 @@
 // The command tail as DOS passed it at PSP:80h, copied by the entry: its length byte,
 // then the characters up to the carriage return.
-#include "platform/portable/backend.h"
+#include "platform/api/program.h"
 
 extern "C" uint8_t trelCommandLine[128];
 

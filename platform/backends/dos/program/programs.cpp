@@ -1,10 +1,10 @@
 // ExecuteProgram through INT 21h AX=4B00h. The child may leave the upper register
 // halves, FS, GS and on old DOS even SS:SP changed: all are saved around the call,
 // SS:SP in words the code segment holds.
-#include "platform/dos.h"
-#include "platform/dos/files/dos_names.h"
-#include "platform/dos/files/searches.h"
-#include "platform/dos/programs/console_hooks.h"
+#include "platform/api/programs.h"
+#include "platform/backends/dos/files/dos_names.h"
+#include "platform/backends/dos/files/searches.h"
+#include "platform/backends/dos/program/console_hooks.h"
 
 asm(R"(
     .section .text.exec_saved,"ax",@progbits

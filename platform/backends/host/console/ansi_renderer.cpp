@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "platform/host/console/ansi_renderer.h"
-#include "platform/host/console/cp437.h"
+#include "platform/backends/host/console/ansi_renderer.h"
+#include "platform/backends/host/console/cp437.h"
 
 namespace host {
 

@@ -1,9 +1,9 @@
 // Keys for the console: the type-ahead queue, filled by the backend on a terminal or
 // by the tests in memory. The end of input ends the program as EXIT does.
-#include "platform/console.h"
-#include "platform/dos.h"
-#include "platform/host/console/session.h"
-#include "platform/host/console/terminal_handoff.h"
+#include "platform/api/console.h"
+#include "platform/api/program.h"
+#include "platform/backends/host/console/session.h"
+#include "platform/backends/host/console/terminal_handoff.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 // Ctrl+Break and afterwards lets the backend draw.
 #include <cstddef>
 
-#include "platform/console.h"
-#include "platform/host/console/session.h"
-#include "platform/host/console/terminal_handoff.h"
+#include "platform/api/console.h"
+#include "platform/backends/host/console/session.h"
+#include "platform/backends/host/console/terminal_handoff.h"
 
 namespace {
 

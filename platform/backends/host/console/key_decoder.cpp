@@ -1,7 +1,7 @@
-#include "platform/host/console/key_decoder.h"
+#include "platform/backends/host/console/key_decoder.h"
 
-#include "platform/console.h"
-#include "platform/host/console/cp437.h"
+#include "platform/api/console.h"
+#include "platform/backends/host/console/cp437.h"
 
 namespace host {
 

@@ -1,6 +1,6 @@
-#include "platform/host/console/plain_renderer.h"
+#include "platform/backends/host/console/plain_renderer.h"
 
-#include "platform/host/console/cp437.h"
+#include "platform/backends/host/console/cp437.h"
 
 namespace host {
 

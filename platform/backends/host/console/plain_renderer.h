@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/console/screen.h"
+#include "platform/backends/host/console/screen.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "platform/host/console/screen.h"
+#include "platform/backends/host/console/screen.h"
 
 #include <algorithm>
 

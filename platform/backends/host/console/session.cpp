@@ -1,4 +1,4 @@
-#include "platform/host/console/session.h"
+#include "platform/backends/host/console/session.h"
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -6,9 +6,9 @@
 #include <cerrno>
 #include <csignal>
 
-#include "platform/dos.h"
-#include "platform/host/console/terminal_handoff.h"
-#include "platform/host/programs/program_end.h"
+#include "platform/api/program.h"
+#include "platform/backends/host/console/terminal_handoff.h"
+#include "platform/backends/host/program/program_end.h"
 
 namespace host {
 

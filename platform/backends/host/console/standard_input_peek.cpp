@@ -1,13 +1,13 @@
 // Looking at the next byte of standard input without taking it from a program that
 // reads after the interpreter.
-#include "platform/host/console/standard_input_peek.h"
+#include "platform/backends/host/console/standard_input_peek.h"
 
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/host/console/terminal_backend.h"
+#include "platform/backends/host/console/terminal_backend.h"
 
 namespace host {
 

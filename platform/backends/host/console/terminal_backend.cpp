@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <cerrno>
 
-#include "platform/host/console/plain_renderer.h"
-#include "platform/host/console/standard_input_peek.h"
-#include "platform/host/console/terminal_backend.h"
-#include "platform/host/console/terminal_handoff.h"
-#include "platform/host/console/terminal_session.h"
-#include "platform/host/programs/program_end.h"
+#include "platform/backends/host/console/plain_renderer.h"
+#include "platform/backends/host/console/standard_input_peek.h"
+#include "platform/backends/host/console/terminal_backend.h"
+#include "platform/backends/host/console/terminal_handoff.h"
+#include "platform/backends/host/console/terminal_session.h"
+#include "platform/backends/host/program/program_end.h"
 
 namespace host {
 

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/console/ansi_renderer.h"
-#include "platform/host/console/key_decoder.h"
-#include "platform/host/console/plain_renderer.h"
-#include "platform/host/console/session.h"
+#include "platform/backends/host/console/ansi_renderer.h"
+#include "platform/backends/host/console/key_decoder.h"
+#include "platform/backends/host/console/plain_renderer.h"
+#include "platform/backends/host/console/session.h"
 
 namespace host {
 

@@ -1,6 +1,6 @@
 // Taking over the process's terminal for the console, handing it to child programs
 // and giving it back on every way out.
-#include "platform/host/console/terminal_session.h"
+#include "platform/backends/host/console/terminal_session.h"
 
 #include <termios.h>
 #include <unistd.h>
@@ -8,9 +8,9 @@
 #include <csignal>
 #include <cstdlib>
 
-#include "platform/console.h"
-#include "platform/host/console/terminal_backend.h"
-#include "platform/host/console/terminal_handoff.h"
+#include "platform/api/console.h"
+#include "platform/backends/host/console/terminal_backend.h"
+#include "platform/backends/host/console/terminal_handoff.h"
 
 namespace host {
 

@@ -1,7 +1,7 @@
 // TREL_DRIVES: "C=/home/me/dos;A=/mnt/floppy,label=BACKUP,size=1474560". Without it,
 // C: is the working directory, or the folder the program asked for. The start drive and
 // directory are those holding the working directory.
-#include "platform/host/drives/configuration.h"
+#include "platform/backends/host/drives/configuration.h"
 
 #include <limits.h>
 #include <stdlib.h>
@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/host/drives/table.h"
-#include "platform/host/files/paths.h"
+#include "platform/backends/host/drives/table.h"
+#include "platform/backends/host/files/path_resolution.h"
 #include "platform/portable/path_expansion.h"
 #include "platform/portable/short_names.h"
 

@@ -1,4 +1,4 @@
-#include "platform/host/drives/space.h"
+#include "platform/backends/host/drives/drives_space.h"
 
 #include <dirent.h>
 #include <sys/stat.h>
@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "platform/dos.h"
+#include "platform/api/drives.h"
 
 namespace host {
 

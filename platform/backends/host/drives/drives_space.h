@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "platform/host/drives/table.h"
+#include "platform/backends/host/drives/table.h"
 
 namespace host {
 

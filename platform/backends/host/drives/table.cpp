@@ -1,4 +1,4 @@
-#include "platform/host/drives/table.h"
+#include "platform/backends/host/drives/table.h"
 
 #include <vector>
 

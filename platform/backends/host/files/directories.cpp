@@ -5,9 +5,10 @@
 
 #include <string>
 
-#include "platform/dos.h"
-#include "platform/host/files/host_text.h"
-#include "platform/host/files/paths.h"
+#include "platform/api/directories.h"
+#include "platform/api/errors.h"
+#include "platform/backends/host/files/host_text.h"
+#include "platform/backends/host/files/path_resolution.h"
 #include "platform/portable/io_results.h"
 #include "platform/portable/path_expansion.h"
 #include "platform/portable/short_names.h"

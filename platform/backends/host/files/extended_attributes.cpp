@@ -1,10 +1,10 @@
-#include "platform/host/files/attributes.h"
+#include "platform/backends/host/files/extended_attributes.h"
 
 #include <sys/xattr.h>
 
 #include <cstdio>
 
-#include "platform/dos.h"
+#include "platform/api/files.h"
 
 namespace host {
 

@@ -1,15 +1,15 @@
 // Read-ahead and write-behind of host files, so that neither text lines nor small
 // blocks cost a host call each. Bytes held back are stored before anything else looks
 // at the file; a shortfall is reported by the next write, flush or close.
-#include "platform/host/files/file_buffers.h"
+#include "platform/backends/host/files/file_buffers.h"
 
 #include <errno.h>
 #include <unistd.h>
 
 #include <cstring>
 
-#include "platform/host/files/file_table.h"
-#include "platform/host/files/standard_streams.h"
+#include "platform/backends/host/files/file_table.h"
+#include "platform/backends/host/files/standard_streams.h"
 
 namespace host {
 

@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/host/files/file_table.h"
+#include "platform/backends/host/files/file_table.h"
 
 namespace host {
 

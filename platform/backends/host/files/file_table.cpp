@@ -1,11 +1,11 @@
-#include "platform/host/files/file_table.h"
+#include "platform/backends/host/files/file_table.h"
 
 #include <unistd.h>
 
 #include <vector>
 
-#include "platform/host/files/file_buffers.h"
-#include "platform/host/files/file_transfer.h"
+#include "platform/backends/host/files/file_buffers.h"
+#include "platform/backends/host/files/files_transfer.h"
 #include "platform/portable/io_results.h"
 
 namespace host {

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/dos.h"
-#include "platform/host/drives/table.h"
+#include "platform/api/files.h"
+#include "platform/backends/host/drives/table.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "platform/host/files/file_time.h"
+#include "platform/backends/host/files/file_time.h"
 
 namespace host {
 

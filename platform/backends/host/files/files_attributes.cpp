@@ -1,10 +1,11 @@
 // Erasing files and reading or setting their attributes.
 #include <unistd.h>
 
-#include "platform/dos.h"
-#include "platform/host/drives/space.h"
-#include "platform/host/files/attributes.h"
-#include "platform/host/files/paths.h"
+#include "platform/api/directories.h"
+#include "platform/api/files.h"
+#include "platform/backends/host/drives/drives_space.h"
+#include "platform/backends/host/files/extended_attributes.h"
+#include "platform/backends/host/files/path_resolution.h"
 #include "platform/portable/io_results.h"
 
 namespace platform {

@@ -1,5 +1,5 @@
 // Reading and writing byte and record files.
-#include "platform/host/files/file_io.h"
+#include "platform/backends/host/files/files_io.h"
 
 #include <errno.h>
 #include <sys/stat.h>
@@ -7,13 +7,13 @@
 
 #include <cstring>
 
-#include "platform/dos.h"
-#include "platform/host/drives/space.h"
-#include "platform/host/files/file_buffers.h"
-#include "platform/host/files/file_table.h"
-#include "platform/host/files/file_transfer.h"
-#include "platform/host/files/standard_streams.h"
-#include "platform/host/memory/heap_arena.h"
+#include "platform/api/files.h"
+#include "platform/backends/host/drives/drives_space.h"
+#include "platform/backends/host/files/file_buffers.h"
+#include "platform/backends/host/files/file_table.h"
+#include "platform/backends/host/files/files_transfer.h"
+#include "platform/backends/host/files/standard_streams.h"
+#include "platform/backends/host/heap/heap_arena.h"
 #include "platform/portable/io_results.h"
 
 namespace platform {

@@ -3,7 +3,7 @@
 
 #include <cstddef>
 
-#include "platform/dos.h"
+#include "platform/api/files.h"
 
 namespace host {
 

@@ -3,11 +3,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/dos.h"
-#include "platform/host/drives/space.h"
-#include "platform/host/files/attributes.h"
-#include "platform/host/files/file_table.h"
-#include "platform/host/files/paths.h"
+#include "platform/api/files.h"
+#include "platform/backends/host/drives/drives_space.h"
+#include "platform/backends/host/files/extended_attributes.h"
+#include "platform/backends/host/files/file_table.h"
+#include "platform/backends/host/files/path_resolution.h"
 #include "platform/portable/io_results.h"
 #include "platform/portable/short_names.h"
 

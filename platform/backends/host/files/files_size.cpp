@@ -2,8 +2,8 @@
 // past 2 GiB.
 #include <sys/stat.h>
 
-#include "platform/dos.h"
-#include "platform/host/files/file_table.h"
+#include "platform/api/files.h"
+#include "platform/backends/host/files/file_table.h"
 #include "platform/portable/io_results.h"
 
 namespace platform {

@@ -1,15 +1,15 @@
 // Block transfers between files. Between two host files the host copies the bytes
 // itself, a large piece ahead of the blocks, so they never pass through this program;
 // the blocks then only take what was moved. Anything else goes through the buffer.
-#include "platform/host/files/file_transfer.h"
+#include "platform/backends/host/files/files_transfer.h"
 
 #include <errno.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "platform/dos.h"
-#include "platform/host/files/file_buffers.h"
-#include "platform/host/files/file_table.h"
+#include "platform/api/files.h"
+#include "platform/backends/host/files/file_buffers.h"
+#include "platform/backends/host/files/file_table.h"
 #include "platform/portable/io_results.h"
 
 namespace host {

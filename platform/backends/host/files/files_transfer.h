@@ -1,7 +1,7 @@
 // Bytes the host moves between two open files ahead of the blocks that take them.
 #pragma once
 
-#include "platform/host/files/file_table.h"
+#include "platform/backends/host/files/file_table.h"
 
 namespace host {
 

@@ -1,4 +1,4 @@
-#include "platform/host/files/names.h"
+#include "platform/backends/host/files/names.h"
 
 #include <dirent.h>
 #include <time.h>
@@ -7,9 +7,9 @@
 #include <iterator>
 #include <map>
 
-#include "platform/dos.h"
-#include "platform/host/files/host_text.h"
-#include "platform/host/files/short_aliases.h"
+#include "platform/api/paths.h"
+#include "platform/backends/host/files/host_text.h"
+#include "platform/backends/host/files/short_aliases.h"
 #include "platform/portable/short_names.h"
 #include "platform/portable/wildcard.h"
 

@@ -1,8 +1,8 @@
-#include "platform/host/files/paths.h"
+#include "platform/backends/host/files/path_resolution.h"
 
 #include <vector>
 
-#include "platform/host/files/host_text.h"
+#include "platform/backends/host/files/host_text.h"
 #include "platform/portable/path_expansion.h"
 #include "platform/portable/short_names.h"
 

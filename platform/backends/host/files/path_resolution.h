@@ -5,8 +5,8 @@
 #include <string>
 
 #include "core/text_view.h"
-#include "platform/host/drives/table.h"
-#include "platform/host/files/names.h"
+#include "platform/backends/host/drives/table.h"
+#include "platform/backends/host/files/names.h"
 
 namespace host {
 

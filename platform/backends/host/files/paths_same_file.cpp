@@ -1,5 +1,5 @@
-#include "platform/dos.h"
-#include "platform/host/files/paths.h"
+#include "platform/api/paths.h"
+#include "platform/backends/host/files/path_resolution.h"
 
 namespace platform {
 

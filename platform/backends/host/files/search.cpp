@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos.h"
-#include "platform/host/files/attributes.h"
-#include "platform/host/files/file_time.h"
-#include "platform/host/files/host_text.h"
-#include "platform/host/files/paths.h"
-#include "platform/host/files/search.h"
+#include "platform/api/search.h"
+#include "platform/backends/host/files/extended_attributes.h"
+#include "platform/backends/host/files/file_time.h"
+#include "platform/backends/host/files/host_text.h"
+#include "platform/backends/host/files/path_resolution.h"
+#include "platform/backends/host/files/search.h"
 #include "platform/portable/wildcard_match.h"
 #include "platform/portable/io_results.h"
 #include "platform/portable/short_names.h"

@@ -1,4 +1,4 @@
-#include "platform/host/files/short_aliases.h"
+#include "platform/backends/host/files/short_aliases.h"
 
 #include "platform/portable/short_names.h"
 

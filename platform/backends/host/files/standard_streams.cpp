@@ -1,9 +1,9 @@
-#include "platform/host/files/standard_streams.h"
+#include "platform/backends/host/files/standard_streams.h"
 
 #include <errno.h>
 #include <unistd.h>
 
-#include "platform/host/console/terminal_handoff.h"
+#include "platform/backends/host/console/terminal_handoff.h"
 
 namespace host {
 

@@ -1,9 +1,10 @@
 // The bytes of an open text for the shared text rules: a host file's read-ahead, one
 // byte at a time from a stream.
-#include "platform/host/files/file_buffers.h"
-#include "platform/host/files/file_table.h"
-#include "platform/host/files/standard_streams.h"
-#include "platform/portable/backend.h"
+#include "platform/backends/host/files/file_buffers.h"
+#include "platform/backends/host/files/file_table.h"
+#include "platform/backends/host/files/standard_streams.h"
+#include "platform/portable/text_bytes.h"
+#include "platform/api/files.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // The capped heap: one arena of exactly the capacity, a block costing exactly its size.
 // The free list lives outside the arena, first fit, neighbours merged on release; copies
 // in and out reach only allocated bytes.
-#include "platform/host/memory/heap_arena.h"
+#include "platform/backends/host/heap/heap_arena.h"
 
 #include <cstring>
 #include <map>
 #include <memory>
 
-#include "platform/dos.h"
-#include "platform/heap.h"
+#include "platform/api/errors.h"
+#include "platform/api/heap.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "platform/host/programs/process_end.h"
+#include "platform/backends/host/program/process_end.h"
 
 #include <csignal>
 #include <cstdlib>

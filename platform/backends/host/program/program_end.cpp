@@ -1,16 +1,17 @@
-#include "platform/host/programs/program_end.h"
+#include "platform/backends/host/program/program_end.h"
 
 #include <unistd.h>
 
 #include <cstdio>
 #include <string>
 
-#include "platform/dos.h"
-#include "platform/host/console/terminal_handoff.h"
-#include "platform/host/files/file_table.h"
-#include "platform/host/files/standard_streams.h"
-#include "platform/host/programs/process_end.h"
-#include "platform/portable/backend.h"
+#include "platform/api/errors.h"
+#include "platform/api/program.h"
+#include "platform/backends/host/console/terminal_handoff.h"
+#include "platform/backends/host/files/file_table.h"
+#include "platform/backends/host/files/standard_streams.h"
+#include "platform/backends/host/program/process_end.h"
+#include "platform/portable/text_bytes.h"
 
 namespace {
 

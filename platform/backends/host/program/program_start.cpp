@@ -5,11 +5,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "platform/dos.h"
-#include "platform/host/drives/configuration.h"
-#include "platform/host/files/standard_streams.h"
-#include "platform/portable/backend.h"
-#include "platform/program.h"
+#include "platform/backends/host/drives/configuration.h"
+#include "platform/backends/host/files/standard_streams.h"
+#include "platform/portable/text_bytes.h"
+#include "platform/api/program.h"
 
 namespace {
 

@@ -10,11 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/dos.h"
-#include "platform/host/console/terminal_handoff.h"
-#include "platform/host/files/file_table.h"
-#include "platform/host/files/names.h"
-#include "platform/host/files/paths.h"
+#include "platform/api/directories.h"
+#include "platform/api/programs.h"
+#include "platform/backends/host/console/terminal_handoff.h"
+#include "platform/backends/host/files/file_table.h"
+#include "platform/backends/host/files/names.h"
+#include "platform/backends/host/files/path_resolution.h"
 
 extern char** environ;
 

@@ -1,8 +1,8 @@
-#include "platform/host/files/file_table.h"
-#include "platform/host/files/names.h"
-#include "platform/host/files/search.h"
-#include "platform/host/testing/test_hooks.h"
-#include "platform/host/testing/text_read_faults.h"
+#include "platform/backends/host/files/file_table.h"
+#include "platform/backends/host/files/names.h"
+#include "platform/backends/host/files/search.h"
+#include "platform/backends/host/testing/test_hooks.h"
+#include "platform/backends/host/testing/text_read_faults.h"
 #include "platform/portable/io_results.h"
 
 namespace host {

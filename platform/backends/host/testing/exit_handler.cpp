@@ -1,8 +1,8 @@
 // The replaceable exit, in front of host::EndProcess and host::EndProcessThroughSignal:
 // the clean-up has run, and a test's handler takes over from the process's end.
-#include "platform/host/programs/process_end.h"
-#include "platform/host/testing/linker_seams.h"
-#include "platform/host/testing/test_hooks.h"
+#include "platform/backends/host/program/process_end.h"
+#include "platform/backends/host/testing/linker_seams.h"
+#include "platform/backends/host/testing/test_hooks.h"
 
 #define TREL_END_PROCESS "_ZN4host10EndProcessEi"
 #define TREL_END_PROCESS_THROUGH_SIGNAL "_ZN4host23EndProcessThroughSignalEi"

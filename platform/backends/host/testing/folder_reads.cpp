@@ -1,7 +1,7 @@
 // Host folders opened, counted in front of opendir(3).
 #include <dirent.h>
 
-#include "platform/host/testing/test_hooks.h"
+#include "platform/backends/host/testing/test_hooks.h"
 
 extern "C" DIR* __real_opendir(const char* path);
 

@@ -1,5 +1,5 @@
-#include "platform/heap.h"
-#include "platform/host/testing/test_hooks.h"
+#include "platform/api/heap.h"
+#include "platform/backends/host/testing/test_hooks.h"
 
 namespace host {
 

@@ -4,7 +4,7 @@
 #include <sys/syscall.h>
 #include <unistd.h>
 
-#include "platform/host/testing/test_hooks.h"
+#include "platform/backends/host/testing/test_hooks.h"
 
 extern "C" int __real_execve(const char* path, char* const arguments[], char* const environment[]);
 

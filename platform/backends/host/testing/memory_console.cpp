@@ -1,6 +1,6 @@
 // The memory console and its readers for in-process tests.
-#include "platform/host/console/session.h"
-#include "platform/host/testing/test_hooks.h"
+#include "platform/backends/host/console/session.h"
+#include "platform/backends/host/testing/test_hooks.h"
 
 namespace host {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/host/console/screen.h"
-#include "platform/host/drives/configuration.h"
+#include "platform/backends/host/console/screen.h"
+#include "platform/backends/host/drives/configuration.h"
 
 namespace host {
 

@@ -1,11 +1,11 @@
 // Injected read faults, in front of platform::ReadTextLine: the failing read still
 // takes its line, then reports the fault.
-#include "platform/host/testing/text_read_faults.h"
+#include "platform/backends/host/testing/text_read_faults.h"
 
-#include "platform/dos.h"
+#include "platform/api/files.h"
 #include "platform/portable/io_results.h"
-#include "platform/host/testing/linker_seams.h"
-#include "platform/host/testing/test_hooks.h"
+#include "platform/backends/host/testing/linker_seams.h"
+#include "platform/backends/host/testing/test_hooks.h"
 
 #define TREL_READ_TEXT_LINE "_ZN8platform12ReadTextLineERNS_10FileHandleER13ShortTextBase"
 
