@@ -1,5 +1,5 @@
-// Directories made and removed, files erased, through INT 21h AH=39h, 3Ah and 41h:
-// each takes a name at DS:DX.
+// A drive's current directory (INT 21h AH=19h and 47h); directories made and removed,
+// files erased, through INT 21h AH=39h, 3Ah and 41h: each takes a name at DS:DX.
 #include "platform/api/directories.h"
 #include "platform/api/errors.h"
 #include "platform/backends/dos/files/checked_path.h"
@@ -18,7 +18,30 @@ IOResult CallWithName(uint16_t function, TextView name) {
     return dos::CallDosWithName(registers, name);
 }
 
+// 1 for A: the drive number that 0 (the current drive) stands for.
+uint8_t DriveNumber(uint8_t drive) {
+    if (drive != 0) return drive;
+    dos::Registers registers;
+    registers.ax = 0x1900;
+    dos::CallDos(registers);
+    return static_cast<uint8_t>((registers.ax & 0xff) + 1);
+}
+
 }  // namespace
+
+Text255 CurrentDirectory(uint8_t drive) {
+    uint8_t number = DriveNumber(drive);
+    Text255 text;
+    text.Append(static_cast<char>('A' + number - 1));
+    text.Append(":\\");
+    char path[64];  // DOS writes at most 63 characters and a NUL at DS:SI
+    uint16_t ax = 0x4700;
+    bool failed = false;
+    asm volatile("int $0x21" : "+a"(ax), "=@ccc"(failed) : "d"(uint16_t{number}), "S"(path) : "memory");
+    if (failed) return text;
+    for (uint8_t index = 0; index < sizeof path && path[index] != '\0'; ++index) text.Append(path[index]);
+    return text;
+}
 
 // DOS makes directories deeper than 66 characters and takes wildcards into a name
 // (DOSBox does): the host's refusals come first.

@@ -84,15 +84,6 @@ IOResult WriteFromBlock(FileHandle& file, HeapBlock block, uint32_t offset, uint
     return {kNoError};
 }
 
-IOResult TransferBlock(FileHandle& source, FileHandle& destination, HeapBlock buffer, uint16_t count,
-                       uint16_t& bytesMoved, bool& stored) {
-    stored = false;
-    IOResult read = ReadIntoBlock(source, buffer, 0, count, bytesMoved);
-    if (read.Failed()) return read;
-    stored = WriteFromBlock(destination, buffer, 0, bytesMoved).Succeeded();
-    return read;
-}
-
 // Every write went straight to DOS: nothing is held back.
 IOResult FlushFile(FileHandle& file) {
     if (!file.IsOpen()) return dos::DosResult(false, kFileNotOpen);

@@ -1,10 +1,11 @@
-// The console's output operations on the grid; each one first acts on a pending
+// Taking over the screen and the console's output operations on the grid; each one first acts on a pending
 // Ctrl+Break and afterwards lets the backend draw.
 #include <cstddef>
 
 #include "platform/api/console.h"
 #include "platform/backends/host/console/session.h"
 #include "platform/backends/host/console/terminal_handoff.h"
+#include "platform/backends/host/console/terminal_session.h"
 
 namespace {
 
@@ -25,6 +26,13 @@ void WriteBytes(host::ScreenGrid& grid, const char* bytes, size_t count) {
 }  // namespace
 
 namespace platform {
+
+void StartConsole() {
+    host::ConsoleSession& console = host::Console();
+    if (console.started) return;
+    host::StartTerminalConsole(console);
+    console.started = true;
+}
 
 void SetTextColour(uint8_t colour) {
     host::ScreenGrid& grid = host::Console().grid;

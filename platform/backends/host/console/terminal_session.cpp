@@ -105,6 +105,8 @@ void InstallSignalHandlers() {
         Handle(signalNumber, OnFatalSignal, SA_RESETHAND | SA_NODEFER);
 }
 
+}  // namespace
+
 void StartTerminalConsole(ConsoleSession& console) {
     terminal.setup.ansiOutput = ::isatty(STDOUT_FILENO);
     terminal.setup.keysFromTerminal = ::isatty(STDIN_FILENO);
@@ -134,8 +136,6 @@ void StartTerminalConsole(ConsoleSession& console) {
     terminal.backend->Attach();
     console.backend = terminal.backend;
 }
-
-}  // namespace
 
 bool TakeResizeNotice() {
     if (!resizeNoticed) return false;
@@ -186,14 +186,3 @@ void RestoreTerminal() {
 }
 
 }  // namespace host
-
-namespace platform {
-
-void StartConsole() {
-    host::ConsoleSession& console = host::Console();
-    if (console.started) return;
-    host::StartTerminalConsole(console);
-    console.started = true;
-}
-
-}  // namespace platform

@@ -4,6 +4,12 @@
 
 namespace host {
 
+struct ConsoleSession;
+
+// Takes the terminal for the console: its size, raw mode, the signals, the cursor's
+// place, and gives it back at the process's end.
+void StartTerminalConsole(ConsoleSession& console);
+
 // Set by SIGWINCH; taken by the backend, which resizes the grid and repaints.
 bool TakeResizeNotice();
 

@@ -1,4 +1,4 @@
-// Current directories, directory changes, creation and removal.
+// Current directories, creating and removing directories and erasing files.
 #include <errno.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +7,8 @@
 
 #include "platform/api/directories.h"
 #include "platform/api/errors.h"
+#include "platform/backends/host/drives/drives_space.h"
+#include "platform/backends/host/files/extended_attributes.h"
 #include "platform/backends/host/files/host_text.h"
 #include "platform/backends/host/files/path_resolution.h"
 #include "platform/portable/io_results.h"
@@ -48,23 +50,6 @@ Text255 CurrentDirectory(uint8_t number) {
     return text;
 }
 
-IOResult ChangeDirectory(TextView path) {
-    if (path.IsEmpty()) return IOResult{kNoError};
-    // Refused before the drive is selected: nothing changes.
-    if (path.Length() > kLongestDosName) return platform::RecordIOResult(kPathNotFound);
-    if (path.Length() >= 2 && path[1] == ':') {
-        if (host::FindDrive(path[0]) == nullptr) return platform::RecordIOResult(kInvalidDrive);
-        host::SelectDrive(path[0]);
-        if (path.Length() == 2) return IOResult{kNoError};
-    }
-    host::HostFolder folder = host::ResolveFolder(path);
-    if (folder.error != 0) return platform::RecordIOResult(kPathNotFound);
-    folder.drive->directory = folder.dosPath;
-    return IOResult{kNoError};
-}
-
-IOResult ChangeToParentDirectory() { return ChangeDirectory(".."); }
-
 IOResult MakeDirectory(TextView path) {
     host::HostTarget target = host::ResolveTarget(path);
     if (target.error != 0 || target.fullLength > kLongestDosDirectory) return platform::RecordIOResult(kPathNotFound);
@@ -87,6 +72,19 @@ IOResult RemoveDirectory(TextView path) {
     if (IsCurrentDirectoryOfAnyDrive(hostPath)) return platform::RecordIOResult(kCurrentDirectoryRemoval);
     if (::rmdir(hostPath.c_str()) != 0) return platform::RecordIOResult(kAccessDenied);
     host::EntryRemoved(target.folder, target.entry.hostName);
+    return IOResult{kNoError};
+}
+
+IOResult EraseFile(TextView name) {
+    host::HostTarget target = host::ResolveTarget(name);
+    if (target.error != 0) return platform::RecordIOResult(kPathNotFound);
+    if (target.device != host::Device::kNone) return platform::RecordIOResult(kAccessDenied);
+    if (!target.exists) return platform::RecordIOResult(kFileNotFound);
+    if (target.IsFolder() || host::IsReadOnly(target.entry.info)) return platform::RecordIOResult(kAccessDenied);
+    std::string hostPath = target.HostPath();
+    if (::unlink(hostPath.c_str()) != 0) return platform::RecordIOResult(kAccessDenied);
+    host::EntryRemoved(target.folder, target.entry.hostName);
+    if (target.entry.info.st_nlink <= 1) host::NoteUsedBytes(*target.drive, -static_cast<int64_t>(target.entry.info.st_size));
     return IOResult{kNoError};
 }
 

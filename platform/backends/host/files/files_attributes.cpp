@@ -1,27 +1,10 @@
-// Erasing files and reading or setting their attributes.
-#include <unistd.h>
-
-#include "platform/api/directories.h"
+// Reading and setting the attributes of entries.
 #include "platform/api/files.h"
-#include "platform/backends/host/drives/drives_space.h"
 #include "platform/backends/host/files/extended_attributes.h"
 #include "platform/backends/host/files/path_resolution.h"
 #include "platform/portable/io_results.h"
 
 namespace platform {
-
-IOResult EraseFile(TextView name) {
-    host::HostTarget target = host::ResolveTarget(name);
-    if (target.error != 0) return platform::RecordIOResult(kPathNotFound);
-    if (target.device != host::Device::kNone) return platform::RecordIOResult(kAccessDenied);
-    if (!target.exists) return platform::RecordIOResult(kFileNotFound);
-    if (target.IsFolder() || host::IsReadOnly(target.entry.info)) return platform::RecordIOResult(kAccessDenied);
-    std::string hostPath = target.HostPath();
-    if (::unlink(hostPath.c_str()) != 0) return platform::RecordIOResult(kAccessDenied);
-    host::EntryRemoved(target.folder, target.entry.hostName);
-    if (target.entry.info.st_nlink <= 1) host::NoteUsedBytes(*target.drive, -static_cast<int64_t>(target.entry.info.st_size));
-    return IOResult{kNoError};
-}
 
 uint8_t GetAttributes(TextView name) {
     host::HostTarget target = host::ResolveTarget(name);

@@ -20,8 +20,6 @@ namespace platform {
 
 namespace {
 
-constexpr int64_t kLargestSize = 2147483647;
-
 // Bytes from a stream: up to `count`, ending after a carriage return or at the end.
 uint16_t ReadStream(host::OpenFile& file, char* buffer, uint16_t count) {
     uint16_t got = 0;
@@ -130,46 +128,6 @@ IOResult FlushFile(FileHandle& handle) {
     if (file == nullptr) return platform::RecordIOResult(kFileNotOpen);
     if (file->kind != host::FileKind::kHostFile) return IOResult{kNoError};
     if (!host::FlushWrites(*file)) return platform::RecordIOResult(kDiskWriteError);
-    return IOResult{kNoError};
-}
-
-IOResult FileSize(FileHandle& handle, int32_t& size) {
-    size = 0;
-    host::OpenFile* file = host::FindOpenFile(handle);
-    if (file == nullptr) return platform::RecordIOResult(kFileNotOpen);
-    if (file->kind != host::FileKind::kHostFile) return IOResult{kNoError};
-    if (!host::FlushWrites(*file)) return platform::RecordIOResult(kDiskWriteError);
-    struct stat info;
-    if (::fstat(file->descriptor, &info) != 0) return platform::RecordIOResult(kDiskReadError);
-    size = static_cast<int32_t>(info.st_size > kLargestSize ? kLargestSize : info.st_size);
-    return IOResult{kNoError};
-}
-
-IOResult AtEndOfFile(FileHandle& handle, bool& atEnd) {
-    atEnd = true;
-    host::OpenFile* file = host::FindOpenFileMidTransfer(handle);
-    if (file == nullptr) return platform::RecordIOResult(kFileNotOpen);
-    // Bytes moved ahead and not yet taken: the end is not reached, and asking the host
-    // after every block would cost more than the copying.
-    if (file->transferSource && file->transferAhead > 0) {
-        atEnd = false;
-        return IOResult{kNoError};
-    }
-    host::SettleTransfer(*file);
-    // A device opened as a byte or record file has size 0, so it is at its end at once:
-    // loading or dumping CON as a message file reads nothing from the keyboard.
-    if (file->kind != host::FileKind::kHostFile) return IOResult{kNoError};
-    // Bytes read ahead and not yet taken: the end is not reached.
-    if (file->bufferStart < file->bufferEnd) {
-        atEnd = false;
-        return IOResult{kNoError};
-    }
-    if (!host::FlushWrites(*file)) return platform::RecordIOResult(kDiskWriteError);
-    struct stat info;
-    if (::fstat(file->descriptor, &info) != 0) return platform::RecordIOResult(kDiskReadError);
-    off_t position = ::lseek(file->descriptor, 0, SEEK_CUR);
-    position -= static_cast<off_t>(file->bufferEnd - file->bufferStart);
-    atEnd = position >= info.st_size;
     return IOResult{kNoError};
 }
 

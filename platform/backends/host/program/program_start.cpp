@@ -1,20 +1,17 @@
-// Program start: drives from TREL_DRIVES, the command tail, the standard output line.
+// Program start: drives from TREL_DRIVES and the command tail.
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
-#include "platform/backends/host/drives/configuration.h"
-#include "platform/backends/host/files/standard_streams.h"
-#include "platform/portable/text_bytes.h"
 #include "platform/api/program.h"
+#include "platform/backends/host/drives/configuration.h"
+#include "platform/backends/host/program/program_tail.h"
 
 namespace {
 
 constexpr uint8_t kMalformedDrives = 2;
-
-Text255 commandTail;
 
 std::string WorkingDirectory() {
     char* working = ::getcwd(nullptr, 0);
@@ -30,21 +27,12 @@ std::string ParentFolder(const std::string& folder) {
     return folder.substr(0, slash);
 }
 
-void RecordTail(int count, char** arguments) {
-    commandTail.Clear();
-    for (int i = 1; i < count; ++i) {
-        if (i > 1) commandTail.Append(' ');
-        std::string argument = arguments[i];
-        commandTail.Append(TextView(argument.data(), static_cast<uint8_t>(argument.size() > 255 ? 255 : argument.size())));
-    }
-}
-
 }  // namespace
 
 namespace platform {
 
 void StartProgram(int argumentCount, char** arguments, StartDrive startDrive) {
-    RecordTail(argumentCount, arguments);
+    host::RecordCommandTail(argumentCount, arguments);
     const char* drives = std::getenv("TREL_DRIVES");
     std::string working = WorkingDirectory();
     std::string defaultRoot = startDrive == StartDrive::kParentOfStartFolder ? ParentFolder(working) : "";
@@ -54,12 +42,6 @@ void StartProgram(int argumentCount, char** arguments, StartDrive startDrive) {
         std::fflush(stderr);
         ExitProgram(kMalformedDrives);
     }
-}
-
-TextView CommandTail() { return commandTail.View(); }
-
-void WriteStandardOutputLine(TextView line) {
-    host::WriteStandardOutputText(line.Data(), line.Length(), host::LineEnd::kHostOrConsole);
 }
 
 }  // namespace platform
