@@ -117,8 +117,8 @@ void CheckWildcard(TextView pattern, TextView name) {
 
 void CheckAlias(const uint8_t* data, size_t size, uint16_t number) {
     std::string hostName(reinterpret_cast<const char*>(data), size);
-    platform::AliasStem stem = platform::MakeAliasStem(hostName.data(), static_cast<uint16_t>(hostName.size()));
-    ShortText<12> alias = platform::MakeAlias(stem, number);
+    host::AliasStem stem = host::MakeAliasStem(hostName.data(), static_cast<uint16_t>(hostName.size()));
+    ShortText<12> alias = host::MakeAlias(stem, number);
     Require(platform::IsValidShortName(alias), "an alias is a valid 8.3 name");
     Require(!HasLowerLetter(alias), "an alias is upper-cased");
     Require(!platform::IsDeviceName(alias), "an alias is no device");

@@ -20,7 +20,7 @@ bool AsksForControlC() {
 }  // namespace
 
 int main(int, char**) {
-    if (platform::dos::BreakVectorsLeadHere()) platform::ExitProgram(2);
+    if (dos::BreakVectorsLeadHere()) platform::ExitProgram(2);
     platform::StartConsole();
     if (AsksForControlC())
         asm volatile("int $0x23" : : : "memory");

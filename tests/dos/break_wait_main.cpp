@@ -6,5 +6,5 @@
 int main(int, char**) {
     platform::StartConsole();
     platform::WriteText("waiting");
-    for (;;) platform::dos::ActOnBreak();
+    for (;;) dos::ActOnBreak();
 }

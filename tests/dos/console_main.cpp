@@ -17,7 +17,7 @@ uint16_t Cell(uint8_t character, uint8_t attribute) {
 
 // 1-based, as the console counts.
 uint16_t CellAt(uint8_t column, uint8_t row) {
-    return platform::dos::ReadCell(static_cast<uint16_t>((row - 1) * 80 + column - 1));
+    return dos::ReadCell(static_cast<uint16_t>((row - 1) * 80 + column - 1));
 }
 
 // INT 16h AH=05h: the key (scan code high, character low) as if typed.

@@ -14,7 +14,6 @@ extern "C" uint16_t trelPspSegment;
 
 namespace {
 
-namespace dos = platform::dos;
 
 // The length byte of the command tail in the PSP.
 bool HasTail() {

@@ -29,7 +29,7 @@ constexpr uint16_t kOwnFramesRoom = 256;
 
 uint16_t FarWord(uint16_t segment, uint16_t offset) {
     uint16_t word = 0;
-    platform::dos::CopyFromFar(platform::dos::LinearAddress(segment) + offset, &word, sizeof word);
+    dos::CopyFromFar(dos::LinearAddress(segment) + offset, &word, sizeof word);
     return word;
 }
 
@@ -43,7 +43,7 @@ uint16_t DataSegment() {
 
 bool TailIsPaint() {
     char tail[7];
-    platform::dos::CopyFromFar(platform::dos::LinearAddress(trelPspSegment) + kTailOffset, tail, sizeof tail);
+    dos::CopyFromFar(dos::LinearAddress(trelPspSegment) + kTailOffset, tail, sizeof tail);
     return tail[0] == 6 && tail[1] == ' ' && tail[2] == 'P' && tail[3] == 'A' && tail[4] == 'I' &&
            tail[5] == 'N' && tail[6] == 'T';
 }
@@ -64,7 +64,7 @@ int main(int, char**) {
         return 0;
     }
     uint16_t parent = FarWord(trelPspSegment, kParentPspOffset);
-    uint16_t figures[3] = {platform::dos::LargestDosBlock(), BlockSize(parent),
+    uint16_t figures[3] = {dos::LargestDosBlock(), BlockSize(parent),
                            BlockSize(FarWord(parent, kEnvironmentOffset))};
     WriteFarFile("MEMORY.DAT", DataSegment(), static_cast<uint16_t>(reinterpret_cast<uintptr_t>(figures)),
                  sizeof figures);

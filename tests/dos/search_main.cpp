@@ -12,7 +12,6 @@
 namespace {
 
 using platform::SearchRecord;
-namespace dos = platform::dos;
 
 constexpr uint16_t kBigFiles = 600;
 

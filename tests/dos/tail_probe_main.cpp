@@ -16,7 +16,7 @@ constexpr uint16_t kTailOffset = 0x80;
 
 int main(int, char**) {
     uint8_t length = 0;
-    platform::dos::CopyFromFar(platform::dos::LinearAddress(trelPspSegment) + kTailOffset, &length, 1);
+    dos::CopyFromFar(dos::LinearAddress(trelPspSegment) + kTailOffset, &length, 1);
     WriteFarFile("TAIL.TXT", trelPspSegment, kTailOffset, static_cast<uint16_t>(length + 2));
     return 0;
 }

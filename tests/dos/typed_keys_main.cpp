@@ -29,25 +29,25 @@ bool StuffKey(uint8_t character) {
 
 void TypeStandardInput() {
     uint8_t key = 0;
-    for (uint8_t typed = 0; typed < kBiosBufferKeys && platform::dos::ReadFileKey(key); ++typed)
+    for (uint8_t typed = 0; typed < kBiosBufferKeys && dos::ReadFileKey(key); ++typed)
         if (!StuffKey(key)) return;
 }
 
 // Opens CON and forces it onto handle 0 (AH=46h).
 bool ConsoleAsStandardInput() {
-    platform::dos::Registers registers;
+    dos::Registers registers;
     registers.ax = 0x3d00;
-    if (!platform::dos::CallDosOnName(registers, "CON")) return false;
+    if (!dos::CallDosOnName(registers, "CON")) return false;
     uint16_t console = registers.ax;
-    registers = platform::dos::Registers{};
+    registers = dos::Registers{};
     registers.ax = 0x4600;
     registers.bx = console;
     registers.cx = kStandardInput;
-    bool forced = platform::dos::CallDos(registers);
-    registers = platform::dos::Registers{};
+    bool forced = dos::CallDos(registers);
+    registers = dos::Registers{};
     registers.ax = 0x3e00;
     registers.bx = console;
-    (void)platform::dos::CallDos(registers);
+    (void)dos::CallDos(registers);
     return forced;
 }
 

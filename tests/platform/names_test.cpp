@@ -178,8 +178,8 @@ TEST(ShortNames, AliasesKeepWhatFitsAndReplaceRefusedCharacters) {
     };
     for (const Case& c : cases) {
         std::string host = c.hostName;
-        platform::AliasStem stem = platform::MakeAliasStem(host.data(), static_cast<uint16_t>(host.size()));
-        EXPECT_EQ(Str(platform::MakeAlias(stem, c.number)), c.alias) << c.hostName;
+        host::AliasStem stem = host::MakeAliasStem(host.data(), static_cast<uint16_t>(host.size()));
+        EXPECT_EQ(Str(host::MakeAlias(stem, c.number)), c.alias) << c.hostName;
     }
 }
 

@@ -8,10 +8,10 @@ namespace {
 
 // INT 21h AX=4202h: the position to the file's end.
 bool SeekToEnd(platform::FileHandle& file) {
-    platform::dos::Registers registers;
+    dos::Registers registers;
     registers.ax = 0x4202;
     registers.bx = static_cast<uint16_t>(file.handle);
-    return platform::dos::CallDos(registers);
+    return dos::CallDos(registers);
 }
 
 bool OpenAtEnd(platform::FileHandle& file, TextView name) {

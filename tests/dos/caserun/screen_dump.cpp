@@ -8,7 +8,7 @@
 namespace caserun {
 namespace {
 
-constexpr platform::dos::VideoCell kBlankCell = 0x0720;
+constexpr dos::VideoCell kBlankCell = 0x0720;
 constexpr uint16_t kBiosDataSegment = 0x40;
 constexpr uint16_t kPageZeroCursor = 0x50;
 
@@ -25,19 +25,19 @@ uint8_t ReadBiosDataByte(uint16_t offset) {
 
 // Keys an earlier case stuffed into the BIOS and left there.
 void DropTypeAhead() {
-    while (platform::dos::BiosKeyWaiting()) platform::dos::BiosReadKey();
+    while (dos::BiosKeyWaiting()) dos::BiosReadKey();
 }
 
 void ClearScreenForCase() {
     DropTypeAhead();
-    platform::dos::EnsureColourTextMode();
-    platform::dos::FillCells(0, kScreenCells, kBlankCell);
-    platform::dos::PlaceCursor({0, 0});
+    dos::EnsureColourTextMode();
+    dos::FillCells(0, kScreenCells, kBlankCell);
+    dos::PlaceCursor({0, 0});
 }
 
 void DumpScreen(uint8_t (&dump)[kScreenDumpBytes]) {
     for (uint16_t index = 0; index < kScreenCells; ++index) {
-        platform::dos::VideoCell cell = platform::dos::ReadCell(index);
+        dos::VideoCell cell = dos::ReadCell(index);
         dump[index * 2] = static_cast<uint8_t>(cell);
         dump[index * 2 + 1] = static_cast<uint8_t>(cell >> 8);
     }

@@ -10,11 +10,11 @@ namespace {
 constexpr uint16_t kStandardInput = 0;
 
 bool Call(uint16_t ax, uint16_t bx, uint16_t cx, uint16_t& result) {
-    platform::dos::Registers registers;
+    dos::Registers registers;
     registers.ax = ax;
     registers.bx = bx;
     registers.cx = cx;
-    bool succeeded = platform::dos::CallDos(registers);
+    bool succeeded = dos::CallDos(registers);
     result = registers.ax;
     return succeeded;
 }
@@ -27,9 +27,9 @@ void Close(uint16_t handle) {
 }  // namespace
 
 bool TakeStandardInputFrom(TextView name, SavedInput& saved) {
-    platform::dos::Registers registers;
+    dos::Registers registers;
     registers.ax = 0x3d00;
-    if (!platform::dos::CallDosOnName(registers, name)) return false;
+    if (!dos::CallDosOnName(registers, name)) return false;
     uint16_t file = registers.ax;
     uint16_t kept;
     bool forced = false;

@@ -1,6 +1,6 @@
 #include "platform/backends/dos/console/bios_keys.h"
 
-namespace platform::dos {
+namespace dos {
 
 bool BiosKeyWaiting() {
     uint16_t request = 0x0100;
@@ -15,4 +15,4 @@ uint16_t BiosReadKey() {
     return key;
 }
 
-}  // namespace platform::dos
+}  // namespace dos

@@ -3,10 +3,10 @@
 
 #include <cstdint>
 
-namespace platform::dos {
+namespace dos {
 
 bool BiosKeyWaiting();
 // Waits in the BIOS; the scan code in the high byte, the character in the low one.
 uint16_t BiosReadKey();
 
-}  // namespace platform::dos
+}  // namespace dos

@@ -28,7 +28,7 @@ trel_break_handler:
     .text
 )");
 
-namespace platform::dos {
+namespace dos {
 namespace {
 
 constexpr uint8_t kBreakVector = 0x1b;
@@ -125,4 +125,4 @@ void ActOnBreak() {
     platform::ExitProgram(255);
 }
 
-}  // namespace platform::dos
+}  // namespace dos

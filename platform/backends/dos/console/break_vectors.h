@@ -2,7 +2,7 @@
 // console runs; the vectors found at the first catch go back on every way out.
 #pragma once
 
-namespace platform::dos {
+namespace dos {
 
 // Installs both handlers once; the vectors replaced are read at the first call only, so
 // a stale INT 1Bh a child program left behind is overwritten, not kept.
@@ -19,4 +19,4 @@ bool BreakVectorsLeadHere();
 // ended with code 255.
 void ActOnBreak();
 
-}  // namespace platform::dos
+}  // namespace dos

@@ -6,7 +6,7 @@
 #include "platform/api/console.h"
 #include "platform/backends/dos/files/dos_call.h"
 
-namespace platform::dos {
+namespace dos {
 namespace {
 
 constexpr uint16_t kStandardInput = 0;
@@ -66,8 +66,8 @@ KeySource StandardInputKeySource() {
 
 bool ReadFileKey(uint8_t& key) {
     if (!ReadByte(key)) return false;
-    if (key == kLineFeed) key = kKeyEnter;
-    else if (key == kKeyEnter) SkipLineFeedAfterEnter();
+    if (key == kLineFeed) key = platform::kKeyEnter;
+    else if (key == platform::kKeyEnter) SkipLineFeedAfterEnter();
     return true;
 }
 
@@ -78,4 +78,4 @@ bool FileKeyWaiting() {
     return CallDos(registers) && static_cast<uint8_t>(registers.ax) != 0;
 }
 
-}  // namespace platform::dos
+}  // namespace dos

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace platform::dos {
+namespace dos {
 
 enum class KeySource : uint8_t { kBios, kFile, kEmpty };
 // Asked of DOS once (IOCTL AX=4400h on handle 0), then kept.
@@ -15,4 +15,4 @@ bool ReadFileKey(uint8_t& key);
 // A byte of the file is left to read (IOCTL AX=4406h).
 bool FileKeyWaiting();
 
-}  // namespace platform::dos
+}  // namespace dos

@@ -4,7 +4,7 @@
 // the time of many instructions, are told only when ShowCursor asks.
 #include "platform/backends/dos/console/video_memory.h"
 
-namespace platform::dos {
+namespace dos {
 namespace {
 
 constexpr uint16_t kColourTextSegment = 0xb800;
@@ -93,4 +93,4 @@ void ScrollScreenUp(uint8_t attribute) {
                  : "memory");
 }
 
-}  // namespace platform::dos
+}  // namespace dos

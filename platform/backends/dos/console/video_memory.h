@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace platform::dos {
+namespace dos {
 
 // A cell as video memory holds it: the character in the low byte, the colour above.
 using VideoCell = uint16_t;
@@ -35,4 +35,4 @@ void ShowCursor();
 // Moves the whole screen up one row; the new bottom row is blank in `attribute`.
 void ScrollScreenUp(uint8_t attribute);
 
-}  // namespace platform::dos
+}  // namespace dos

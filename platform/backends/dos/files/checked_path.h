@@ -4,9 +4,9 @@
 
 #include "platform/portable/path_expansion.h"
 
-namespace platform::dos {
+namespace dos {
 
 // A ".." met the root, or the text overflowed: no service takes it.
-inline bool IsRefused(const ExpandedPath& expanded) { return expanded.climbedAboveRoot || expanded.overflowed; }
+inline bool IsRefused(const platform::ExpandedPath& expanded) { return expanded.climbedAboveRoot || expanded.overflowed; }
 
-}  // namespace platform::dos
+}  // namespace dos

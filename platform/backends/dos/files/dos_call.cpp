@@ -3,7 +3,7 @@
 #include "platform/backends/dos/files/dos_names.h"
 #include "platform/portable/io_results.h"
 
-namespace platform::dos {
+namespace dos {
 
 bool CallDos(Registers& registers) {
     bool failed = false;
@@ -36,16 +36,16 @@ bool CallDosOnName(Registers& registers, TextView name) {
     return CallDos(registers);
 }
 
-IOResult CallDosWithName(Registers& registers, TextView name) {
+platform::IOResult CallDosWithName(Registers& registers, TextView name) {
     bool succeeded = CallDosOnName(registers, name);
     return DosResult(succeeded, registers.ax);
 }
 
 // DOS's error numbers are the contract's own (16 for the current directory removed
 // too), so they pass unchanged.
-IOResult DosResult(bool succeeded, uint16_t errorNumber) {
-    if (succeeded) return {kNoError};
-    return RecordIOResult(errorNumber);
+platform::IOResult DosResult(bool succeeded, uint16_t errorNumber) {
+    if (succeeded) return {platform::kNoError};
+    return platform::RecordIOResult(errorNumber);
 }
 
-}  // namespace platform::dos
+}  // namespace dos

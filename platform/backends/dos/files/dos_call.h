@@ -7,7 +7,7 @@
 #include "core/text_view.h"
 #include "platform/api/errors.h"
 
-namespace platform::dos {
+namespace dos {
 
 struct Registers {
     uint16_t ax = 0, bx = 0, cx = 0, dx = 0;
@@ -19,8 +19,8 @@ bool CallDos(Registers& registers);
 // (dos_names.h) fails with AX = its error, DOS unasked.
 bool CallDosOnName(Registers& registers, TextView name);
 // CallDosOnName's outcome as DosResult gives it; AX holds what DOS returned.
-IOResult CallDosWithName(Registers& registers, TextView name);
+platform::IOResult CallDosWithName(Registers& registers, TextView name);
 // The result of a call: success, or DOS's error number recorded for LastIOResult.
-IOResult DosResult(bool succeeded, uint16_t errorNumber);
+platform::IOResult DosResult(bool succeeded, uint16_t errorNumber);
 
-}  // namespace platform::dos
+}  // namespace dos

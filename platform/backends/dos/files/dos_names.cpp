@@ -3,7 +3,7 @@
 #include "platform/api/errors.h"
 #include "platform/portable/path_expansion.h"
 
-namespace platform::dos {
+namespace dos {
 TextView LastNameOf(TextView path) {
     uint8_t start = path.Length();
     while (start > 0 && path[start - 1] != '\\' && path[start - 1] != ':') --start;
@@ -11,11 +11,11 @@ TextView LastNameOf(TextView path) {
 }
 
 uint16_t RefusalOfName(TextView text, bool directoryOrNewEntry) {
-    if (text.Length() > kLongestDosName) return kPathNotFound;
+    if (text.Length() > platform::kLongestDosName) return platform::kPathNotFound;
     int16_t slash = text.Find('/');
     if (slash < 0) return 0;
-    if (slash < text.Length() - LastNameOf(text).Length() || directoryOrNewEntry) return kPathNotFound;
-    return kFileNotFound;
+    if (slash < text.Length() - LastNameOf(text).Length() || directoryOrNewEntry) return platform::kPathNotFound;
+    return platform::kFileNotFound;
 }
 
 bool MakeAsciizName(TextView text, AsciizName& name) {
@@ -25,4 +25,4 @@ bool MakeAsciizName(TextView text, AsciizName& name) {
     return true;
 }
 
-}  // namespace platform::dos
+}  // namespace dos

@@ -6,7 +6,7 @@
 
 #include "core/text_view.h"
 
-namespace platform::dos {
+namespace dos {
 
 // What follows the last "\" or ":" of a path: its last name.
 TextView LastNameOf(TextView path);
@@ -23,4 +23,4 @@ uint16_t RefusalOfName(TextView text, bool directoryOrNewEntry);
 // False when RefusalOfName refuses the name; `name` is then not to be used.
 bool MakeAsciizName(TextView text, AsciizName& name);
 
-}  // namespace platform::dos
+}  // namespace dos

@@ -2,12 +2,12 @@
 
 #include "platform/api/files.h"
 
-namespace platform::dos {
+namespace dos {
 namespace {
 
 // The label, ".", "..", then every other entry.
 uint8_t Rank(const FoundEntry& entry) {
-    if ((entry.attributes & kVolumeLabel) != 0) return 0;
+    if ((entry.attributes & platform::kVolumeLabel) != 0) return 0;
     if (IsDotEntry(entry)) return entry.name[1] == '\0' ? 1 : 2;
     return 3;
 }
@@ -29,4 +29,4 @@ bool Precedes(const FoundEntry& left, const FoundEntry& right) {
     return false;
 }
 
-}  // namespace platform::dos
+}  // namespace dos

@@ -6,7 +6,7 @@
 
 #include "core/text_view.h"
 
-namespace platform::dos {
+namespace dos {
 
 struct __attribute__((packed)) FoundEntry {
     uint8_t attributes;
@@ -28,4 +28,4 @@ bool IsDotEntry(const FoundEntry& entry);
 // the longer names it begins.
 bool Precedes(const FoundEntry& left, const FoundEntry& right);
 
-}  // namespace platform::dos
+}  // namespace dos

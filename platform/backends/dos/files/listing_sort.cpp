@@ -3,7 +3,7 @@
 #include "platform/backends/dos/files/found_entry.h"
 #include "platform/backends/dos/heap/far_memory.h"
 
-namespace platform::dos {
+namespace dos {
 namespace {
 
 constexpr uint8_t kRunEntries = 8;
@@ -106,4 +106,4 @@ uint32_t SortListing(uint32_t listing, uint32_t scratch, uint16_t count) {
     return source;
 }
 
-}  // namespace platform::dos
+}  // namespace dos

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-namespace platform::dos {
+namespace dos {
 
 // Sorts the `count` entries (FoundEntry) at the far address `listing` by Precedes,
 // using `scratch`, a far area as large, and returns the one of the two holding them.
 uint32_t SortListing(uint32_t listing, uint32_t scratch, uint16_t count);
 
-}  // namespace platform::dos
+}  // namespace dos

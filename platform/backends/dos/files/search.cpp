@@ -81,16 +81,16 @@ void HandOut(SearchRecord& record, SearchSlot& slot) {
 
 }  // namespace
 
-namespace dos {
+}  // namespace platform
 
-void ReleaseSearchListings() {
-    for (SearchSlot& slot : slots) {
+void dos::ReleaseSearchListings() {
+    for (platform::SearchSlot& slot : platform::slots) {
         ReleaseListing(slot.listing);
         slot.next = 0;
     }
 }
 
-}  // namespace dos
+namespace platform {
 
 void FindFirstEntry(TextView pattern, uint8_t attributeMask, SearchRecord& record) {
     dos::searchesToRelease = &dos::ReleaseSearchListings;

@@ -11,7 +11,7 @@
 #include "platform/portable/short_names.h"
 #include "platform/portable/wildcard_match.h"
 
-namespace platform::dos {
+namespace dos {
 namespace {
 
 constexpr uint16_t kNotEnoughMemory = 8;
@@ -85,7 +85,7 @@ bool GatherEntries(const WorkBlock& work, const HostView& host, uint16_t& count)
         if (!HostWouldList(area.entry, host)) continue;
         if (count == work.capacity) return false;
         // A directory entry holds no size on DOS; DOSBox gives the host folder's.
-        if ((area.entry.attributes & kDirectory) != 0) area.entry.size = 0;
+        if ((area.entry.attributes & platform::kDirectory) != 0) area.entry.size = 0;
         CopyToFar(base + count * kEntrySize, &area.entry, kEntrySize);
         ++count;
     }
@@ -127,7 +127,7 @@ uint16_t TakeListing(TextView pattern, uint8_t attributeMask, Listing& listing) 
     }
     if (count == 0) {
         GiveBackDosBlock(work.segment);
-        return kFileNotFound;
+        return platform::kFileNotFound;
     }
     uint32_t base = LinearAddress(work.segment);
     uint32_t sorted = SortListing(base, base + work.capacity * kEntrySize, count);
@@ -147,4 +147,4 @@ void ReleaseListing(Listing& listing) {
     listing = Listing();
 }
 
-}  // namespace platform::dos
+}  // namespace dos

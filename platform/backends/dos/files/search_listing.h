@@ -8,7 +8,7 @@
 #include "core/text_view.h"
 #include "platform/backends/dos/files/found_entry.h"
 
-namespace platform::dos {
+namespace dos {
 
 struct Listing {
     uint16_t segment = 0;  // its DOS block; 0 when it holds none
@@ -22,4 +22,4 @@ FoundEntry ListingEntry(const Listing& listing, uint16_t index);
 // Gives the block back; the listing is empty then.
 void ReleaseListing(Listing& listing);
 
-}  // namespace platform::dos
+}  // namespace dos

@@ -1,7 +1,7 @@
 // What the rest of the DOS backend asks of the open searches.
 #pragma once
 
-namespace platform::dos {
+namespace dos {
 
 // Gives back the DOS memory of every open search before a program is started, so the
 // program gets it; those searches then end at their next FindNextEntry.
@@ -10,4 +10,4 @@ void ReleaseSearchListings();
 // never searches (SETUPGO) links no search through EXEC.
 extern void (*searchesToRelease)();
 
-}  // namespace platform::dos
+}  // namespace dos

@@ -43,12 +43,9 @@ void TakeTextBytes(FileHandle& file, uint8_t count) {
 // DOS texts end lines at carriage returns; a lone line feed is an ordinary character.
 bool EndsLinesAtLineFeed(FileHandle&) { return false; }
 
-namespace dos {
+}  // namespace platform
 
-void ForgetLookedAtByte(const FileHandle& file) {
-    LookedAtByte* slot = SlotOf(file);
+void dos::ForgetLookedAtByte(const platform::FileHandle& file) {
+    platform::LookedAtByte* slot = platform::SlotOf(file);
     if (slot != nullptr) slot->held = false;
 }
-
-}  // namespace dos
-}  // namespace platform

@@ -4,11 +4,11 @@
 
 #include "platform/api/files.h"
 
-namespace platform::dos {
+namespace dos {
 
 // The handles StartProgram asks DOS for: each may hold a looked-at byte.
 constexpr int16_t kHandleCount = 40;
 
-void ForgetLookedAtByte(const FileHandle& file);
+void ForgetLookedAtByte(const platform::FileHandle& file);
 
-}  // namespace platform::dos
+}  // namespace dos

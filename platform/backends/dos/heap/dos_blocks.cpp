@@ -1,6 +1,6 @@
 #include "platform/backends/dos/heap/dos_blocks.h"
 
-namespace platform::dos {
+namespace dos {
 namespace {
 
 constexpr uint16_t kLastFit = 2;
@@ -63,4 +63,4 @@ uint16_t LargestDosBlock() {
     return paragraphs;
 }
 
-}  // namespace platform::dos
+}  // namespace dos

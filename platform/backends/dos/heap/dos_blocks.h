@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace platform::dos {
+namespace dos {
 
 enum class Placement : uint8_t { kLowest, kHighest };
 
@@ -20,4 +20,4 @@ uint16_t LargestDosBlock();
 constexpr uint32_t LinearAddress(uint16_t segment) { return uint32_t{segment} << 4; }
 constexpr uint16_t ParagraphsFor(uint32_t bytes) { return static_cast<uint16_t>((bytes + 15) >> 4); }
 
-}  // namespace platform::dos
+}  // namespace dos

@@ -1,6 +1,6 @@
 #include "platform/backends/dos/heap/far_memory.h"
 
-namespace platform::dos {
+namespace dos {
 namespace {
 
 // Small enough that offset (0-15) plus count stays inside one segment.
@@ -48,4 +48,4 @@ void CopyFarToFar(uint32_t target, uint32_t source, uint32_t count) {
     }
 }
 
-}  // namespace platform::dos
+}  // namespace dos

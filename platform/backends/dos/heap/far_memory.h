@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace platform::dos {
+namespace dos {
 
 // `count` bytes from the data segment to the far linear address `target`.
 void CopyToFar(uint32_t target, const void* bytes, uint32_t count);
@@ -13,4 +13,4 @@ void CopyFromFar(uint32_t source, void* bytes, uint32_t count);
 // `count` bytes between two far linear addresses whose ranges do not overlap.
 void CopyFarToFar(uint32_t target, uint32_t source, uint32_t count);
 
-}  // namespace platform::dos
+}  // namespace dos

@@ -165,8 +165,8 @@ void CopyOutOfBlock(HeapBlock block, uint32_t offset, void* bytes, uint32_t coun
 
 uint32_t FreeHeapMemory() { return freeBytes; }
 
-uint32_t dos::HeapAddress(HeapBlock block, uint32_t offset, uint32_t count) {
-    return FarAddress(block, offset, count);
-}
-
 }  // namespace platform
+
+uint32_t dos::HeapAddress(platform::HeapBlock block, uint32_t offset, uint32_t count) {
+    return platform::FarAddress(block, offset, count);
+}

@@ -6,10 +6,10 @@
 
 #include "platform/api/heap.h"
 
-namespace platform::dos {
+namespace dos {
 
 // The linear address of `count` allocated bytes from `offset` in `block`; a range the
 // block does not hold ends the program with error 204, as a copy into it would.
-uint32_t HeapAddress(HeapBlock block, uint32_t offset, uint32_t count);
+uint32_t HeapAddress(platform::HeapBlock block, uint32_t offset, uint32_t count);
 
-}  // namespace platform::dos
+}  // namespace dos

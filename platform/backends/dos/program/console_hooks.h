@@ -5,7 +5,7 @@
 
 #include "core/text_view.h"
 
-namespace platform::dos {
+namespace dos {
 
 struct ConsoleHooks {
     void (*showLine)(TextView line);
@@ -17,4 +17,4 @@ struct ConsoleHooks {
 // Null until StartConsole.
 extern const ConsoleHooks* startedConsole;
 
-}  // namespace platform::dos
+}  // namespace dos

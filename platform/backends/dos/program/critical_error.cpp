@@ -13,7 +13,7 @@ trel_critical_error:
     .text
 )");
 
-namespace platform::dos {
+namespace dos {
 
 // INT 21h AX=2524h takes the handler at DS:DX, which is in the code segment.
 void AnswerCriticalErrorsWithFail() {
@@ -30,4 +30,4 @@ void AnswerCriticalErrorsWithFail() {
         : "ax", "dx", "cc", "memory");
 }
 
-}  // namespace platform::dos
+}  // namespace dos

@@ -2,10 +2,10 @@
 // the DOS call returns its error instead of asking "Abort, Retry, Ignore".
 #pragma once
 
-namespace platform::dos {
+namespace dos {
 
 // DOS puts the vector back from the PSP when the program ends, however it ends; a
 // child started meanwhile restores ours at its end in the same way.
 void AnswerCriticalErrorsWithFail();
 
-}  // namespace platform::dos
+}  // namespace dos

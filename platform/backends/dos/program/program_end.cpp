@@ -4,9 +4,9 @@
 #include "platform/backends/dos/program/console_hooks.h"
 #include "platform/portable/text_bytes.h"
 
-namespace platform {
-
 const dos::ConsoleHooks* dos::startedConsole = nullptr;
+
+namespace platform {
 
 namespace {
 

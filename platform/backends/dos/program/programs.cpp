@@ -13,9 +13,9 @@ trel_exec_saved_esp: .long 0
     .text
 )");
 
-namespace platform {
-
 void (*dos::searchesToRelease)() = nullptr;
+
+namespace platform {
 
 namespace {
 

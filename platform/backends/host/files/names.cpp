@@ -55,7 +55,7 @@ std::string UpperCopy(const std::string& text) {
     return upper;
 }
 
-bool IsLongName(const std::string& name) { return platform::IsLongerThanShortName(ViewOf(name)); }
+bool IsLongName(const std::string& name) { return host::IsLongerThanShortName(ViewOf(name)); }
 
 bool IsListedType(unsigned char type) { return type == DT_REG || type == DT_DIR; }
 
@@ -82,11 +82,11 @@ bool PlainNameFits(const std::string& hostName) {
     return hostName.size() <= 12 && platform::IsValidShortName(view) && !platform::IsDeviceName(view);
 }
 
-platform::AliasStem StemOf(const std::string& hostName) {
-    return platform::MakeAliasStem(hostName.data(), static_cast<uint16_t>(std::min<size_t>(hostName.size(), 65535)));
+host::AliasStem StemOf(const std::string& hostName) {
+    return host::MakeAliasStem(hostName.data(), static_cast<uint16_t>(std::min<size_t>(hostName.size(), 65535)));
 }
 
-std::string StemKey(const platform::AliasStem& stem) {
+std::string StemKey(const host::AliasStem& stem) {
     return std::string(stem.name.Data(), stem.name.Length()) + "." +
            std::string(stem.extension.Data(), stem.extension.Length());
 }
@@ -94,10 +94,10 @@ std::string StemKey(const platform::AliasStem& stem) {
 // The lowest free number of the name's stem, counted on from the last one given, so a
 // folder of many names of one stem is numbered in one pass. 0 when none is left.
 uint16_t TakeAlias(const std::string& hostName, FolderNames& table, std::string& alias) {
-    platform::AliasStem stem = StemOf(hostName);
+    host::AliasStem stem = StemOf(hostName);
     uint32_t& from = table.freeAliasFrom.emplace(StemKey(stem), 1).first->second;
     for (uint32_t number = from; number <= kLastAliasNumber; ++number) {
-        ShortText<12> made = platform::MakeAlias(stem, static_cast<uint16_t>(number));
+        ShortText<12> made = host::MakeAlias(stem, static_cast<uint16_t>(number));
         alias.assign(made.Data(), made.Length());
         if (table.hostByDos.count(alias) != 0) continue;
         from = number + 1;

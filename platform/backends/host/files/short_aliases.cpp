@@ -2,20 +2,20 @@
 
 #include "platform/portable/short_names.h"
 
-namespace platform {
+namespace host {
 
 namespace {
 
 char AliasCharacter(char character) {
-    return IsNameCharacter(character) ? UpperAscii(character) : '_';
+    return platform::IsNameCharacter(character) ? platform::UpperAscii(character) : '_';
 }
 
 }  // namespace
 
 bool IsLongerThanShortName(TextView name) {
     int16_t dot = name.Find('.');
-    if (dot < 0) return name.Length() > kNameWidth;
-    return dot > kNameWidth || name.Length() - dot - 1 > kExtensionWidth;
+    if (dot < 0) return name.Length() > platform::kNameWidth;
+    return dot > platform::kNameWidth || name.Length() - dot - 1 > platform::kExtensionWidth;
 }
 
 AliasStem MakeAliasStem(const char* hostName, uint16_t length) {
@@ -40,7 +40,7 @@ ShortText<12> MakeAlias(const AliasStem& stem, uint16_t number) {
         digits[digitCount++] = static_cast<char>('0' + number % 10);
         number = static_cast<uint16_t>(number / 10);
     } while (number != 0 && digitCount < 5);
-    uint8_t room = static_cast<uint8_t>(kNameWidth - 1 - digitCount);
+    uint8_t room = static_cast<uint8_t>(platform::kNameWidth - 1 - digitCount);
     ShortText<12> alias(stem.name.View().Slice(0, room));
     alias.Append('~');
     while (digitCount > 0) alias.Append(digits[--digitCount]);
@@ -51,4 +51,4 @@ ShortText<12> MakeAlias(const AliasStem& stem, uint16_t number) {
     return alias;
 }
 
-}  // namespace platform
+}  // namespace host

@@ -6,7 +6,7 @@
 
 #include "core/short_text.h"
 
-namespace platform {
+namespace host {
 
 // More than 8 characters before the first dot, or more than 3 after it: a name DOS
 // would cut.
@@ -22,4 +22,4 @@ AliasStem MakeAliasStem(const char* hostName, uint16_t length);
 // "LONGNA~1.TXT": as much of the stem's name as fits beside "~" and the number.
 ShortText<12> MakeAlias(const AliasStem& stem, uint16_t number);
 
-}  // namespace platform
+}  // namespace host
