@@ -1,5 +1,7 @@
 #include "platform/host/drives/table.h"
 
+#include <unistd.h>
+
 #include <vector>
 
 #include "platform/portable/short_names.h"
@@ -33,6 +35,8 @@ Drive* DriveByNumber(uint8_t number) {
 }
 
 void ReplaceDrives(Drive* list, int count) {
+    for (Drive& drive : drives)
+        if (drive.rootDescriptor >= 0) ::close(drive.rootDescriptor);
     drives.assign(list, list + count);
     if (count > 0) currentLetter = list[0].letter;
 }
