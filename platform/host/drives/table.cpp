@@ -1,5 +1,6 @@
 #include "platform/host/drives/table.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <vector>
@@ -38,6 +39,7 @@ void ReplaceDrives(Drive* list, int count) {
     for (Drive& drive : drives)
         if (drive.rootDescriptor >= 0) ::close(drive.rootDescriptor);
     drives.assign(list, list + count);
+    for (Drive& drive : drives) drive.rootDescriptor = ::open(drive.root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (count > 0) currentLetter = list[0].letter;
 }
 

@@ -19,8 +19,8 @@ constexpr int kLongestLinkChain = 40;
 enum class KernelHelp { kUnknown, kPresent, kAbsent };
 KernelHelp kernelHelp = KernelHelp::kUnknown;
 
-// Kept open by the drive: resolving starts there, not at the root's path again. A root
-// removed meanwhile (and perhaps made anew) is opened again by its path.
+// Held open by the drive table: resolving starts there, not at the root's path again. A
+// root removed meanwhile (and perhaps made anew) is opened again by its path.
 int RootOf(const Drive& drive) {
     struct stat info;
     if (drive.rootDescriptor >= 0 && ::fstat(drive.rootDescriptor, &info) == 0 && info.st_nlink > 0)
