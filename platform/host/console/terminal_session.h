@@ -1,10 +1,14 @@
-// The console's hold on the process's terminal: its modes and signals, and the resizes
-// the signals report.
+// The console's hold on the process's terminal, as the signal handlers need it: only
+// calls that are safe inside a signal handler.
 #pragma once
 
 namespace host {
 
-// Set by SIGWINCH; taken by the backend, which resizes the grid and repaints.
-bool TakeResizeNotice();
+// The terminal as found: its mode, colours reset, cursor visible; nothing while a
+// child program has it or the console never took it.
+void GiveTerminalBackAtOnce();
+// After a stop: the console's mode again, when the console held the terminal before.
+// False when it did not, so nothing is to be drawn again.
+bool RetakeTerminalAfterStop();
 
 }  // namespace host

@@ -1,4 +1,6 @@
-// Program start: drives from TREL_DRIVES, the command tail, the standard output line.
+// Program start: the standard streams, drives from TREL_DRIVES, the command tail, the
+// standard output line.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -31,6 +33,19 @@ std::string ParentFolder(const std::string& folder) {
     return folder.substr(0, slash);
 }
 
+// A standard stream closed at the start is opened on /dev/null, read-only: otherwise
+// the first pipe or file opened would take its number. Input then ends at once and
+// output fails as on a full device; a program started later finds all three.
+void OpenClosedStandardStreams() {
+    for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream) {
+        if (::fcntl(stream, F_GETFD) != -1) continue;
+        int opened = ::open("/dev/null", O_RDONLY);
+        if (opened < 0 || opened == stream) continue;
+        ::dup2(opened, stream);
+        ::close(opened);
+    }
+}
+
 void RecordTail(int count, char** arguments) {
     commandTail.Clear();
     for (int i = 1; i < count; ++i) {
@@ -45,6 +60,7 @@ void RecordTail(int count, char** arguments) {
 namespace platform {
 
 void StartProgram(int argumentCount, char** arguments, StartDrive startDrive) {
+    OpenClosedStandardStreams();
     RecordTail(argumentCount, arguments);
     const char* drives = std::getenv("TREL_DRIVES");
     std::string working = WorkingDirectory();
