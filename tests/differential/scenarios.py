@@ -23,6 +23,10 @@ The table: a line "== NAME" opens a scenario; in it
     known REASON                  the builds differ by a fault reported: shown, not failed
     run PROGRAM TAIL              RUN.TXT: the program (TRELCMDI.EXE) and its tail
     images                        played a second time with its drives on FAT images
+    images only                   played with its drives on FAT images alone (what
+                                  DOSBox's folder mounts cannot show)
+    readonly PATH                 the fixture PATH read-only (the host: its write
+                                  permission taken; an image: its attribute set)
 TIME is YYYY-MM-DD/HH:MM (UTC, even seconds are DOS's grain: always :00).
 A "#" opens a comment line.
 """
@@ -51,6 +55,8 @@ class Scenario:
         self.known = None  # the reported fault that makes the builds differ
         self.run = None  # RUN.TXT's line: the program and its tail
         self.on_images = False  # played on FAT disk images too
+        self.images_only = False  # and not on folders
+        self.read_only = []  # fixture paths made read-only
 
 
 def unquote(text):
@@ -103,8 +109,11 @@ def take_line(scenario, word, rest, number, messages_folder):
         scenario.keys += unescape(unquote(rest.strip()))
     elif word == "run":
         scenario.run = rest.strip()
-    elif word == "images" and not rest:
+    elif word == "images" and rest in ("", "only"):
         scenario.on_images = True
+        scenario.images_only = rest == "only"
+    elif word == "readonly":
+        scenario.read_only.append(rest.strip())
     elif word == "known":
         scenario.known = rest.strip()
     elif word == "catalogue" and not rest:
@@ -168,6 +177,9 @@ def make_case(root, scenario, on_images=False):
     # Deepest first, so that making an entry does not move its folder's time again.
     for host_path, when in sorted(times, key=lambda item: -item[0].count(os.sep)):
         os.utime(host_path, (when, when))
+    for place in scenario.read_only:
+        host_path = os.path.join(folder, *place.split("\\"))
+        os.chmod(host_path, os.stat(host_path).st_mode & ~0o222)
     with open(os.path.join(folder, "KEYS.TXT"), "wb") as keys:
         keys.write(scenario.keys)
     if scenario.run:
@@ -177,14 +189,17 @@ def make_case(root, scenario, on_images=False):
         # Read by the DOSBox harness and by the host runner, which then gives the
         # drive no label, as DOSBox returns none on an image.
         with open(os.path.join(folder, "IMAGES.TXT"), "wb") as images:
-            images.write(b"C hdd\n")
-            if os.path.isdir(os.path.join(folder, "D")):
-                images.write(b"D floppy\n")
+            for letter, kind in (("C", "hdd"), ("D", "floppy")):
+                if not os.path.isdir(os.path.join(folder, letter)):
+                    continue
+                read_only = [place.split("\\", 1)[1].replace("\\", "/") for place in scenario.read_only
+                             if place.startswith(letter + "\\")]
+                images.write(" ".join([letter, kind] + read_only).encode("latin-1") + b"\n")
 
 
 def make(table, root, messages_folder, on_images=False):
     for scenario in parse_table(table, messages_folder):
-        if scenario.on_images or not on_images:
+        if scenario.on_images if on_images else not scenario.images_only:
             make_case(root, scenario, on_images)
 
 

@@ -2,7 +2,9 @@
 # FAT disk images for DOSBox made from host folders and read back into them with
 # mtools, file and directory times kept:
 #   disk-images.sh mount-options KIND          imgmount's options for the kind
-#   disk-images.sh pack KIND FOLDER IMAGE      a fresh image holding the folder's tree
+#   disk-images.sh pack KIND FOLDER IMAGE [PATH...]
+#                                              a fresh image holding the folder's tree,
+#                                              the PATHs in it ("/" between names) read-only
 #   disk-images.sh unpack KIND FOLDER IMAGE    the folder made afresh from the image
 # KIND is "floppy" (1.44 MB) or "hdd": a 10 MB FAT16 partition at sector 63 behind a
 # master boot record, as DOSBox 0.74's imgmount takes a hard disk only partitioned
@@ -54,9 +56,12 @@ make_image() {
 }
 
 pack() {
+  local image path
   make_image "$1" "$3"
+  image=$(mtools_image "$1" "$3")
   mkdir -p "$2"
-  [ -z "$(ls -A "$2")" ] || mcopy -s -m -Q -i "$(mtools_image "$1" "$3")" "$2"/* ::/
+  [ -z "$(ls -A "$2")" ] || mcopy -s -m -Q -i "$image" "$2"/* ::/
+  for path in "${@:4}"; do mattrib -i "$image" +r "::/$path"; done
 }
 
 unpack() {
@@ -73,6 +78,7 @@ unpack() {
 [ $# -ge 2 ] || usage
 case "$1" in
   mount-options) mount_options "$2" ;;
-  pack|unpack) [ $# -eq 4 ] || usage; "$1" "$2" "$3" "$4" ;;
+  pack) [ $# -ge 4 ] || usage; pack "${@:2}" ;;
+  unpack) [ $# -eq 4 ] || usage; unpack "$2" "$3" "$4" ;;
   *) usage ;;
 esac

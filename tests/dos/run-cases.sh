@@ -13,7 +13,8 @@
 # A case's IMAGES.TXT puts drives on FAT disk images in place of folder mounts, one line
 # each: "C hdd" (a partitioned 10 MB FAT16 hard disk) or "A floppy" (1.44 MB). The
 # drive's folder is packed into the image (mtools, file times kept) before the run and
-# unpacked back into the folder after it, so that results read as from a folder.
+# unpacked back into the folder after it, so that results read as from a folder. Paths
+# after the kind (in the drive, "/" between names) are made read-only in the image.
 # A DOSBox is killed after a time sized from its cases (TREL_DOS_TIMEOUT seconds
 # instead); the cases after the one it stopped at run again in a fresh DOSBox.
 # Results are not judged here: the exit status is 1, with one line each, when a
@@ -35,11 +36,16 @@ image_kind() {
 
 # Packs or unpacks ($2) every image of case $1.
 each_image() {
-  local letter kind
+  local letter kind read_only
   [ -f "$root/$1/IMAGES.TXT" ] || return 0
-  while read -r letter kind; do
+  while read -r letter kind read_only; do
     [ -n "$letter" ] || continue
-    "$images" "$2" "$kind" "$root/$1/$letter" "$root/$1/$letter.IMG"
+    # shellcheck disable=SC2086 # the read-only paths are words
+    if [ "$2" = pack ]; then
+      "$images" pack "$kind" "$root/$1/$letter" "$root/$1/$letter.IMG" $read_only
+    else
+      "$images" unpack "$kind" "$root/$1/$letter" "$root/$1/$letter.IMG"
+    fi
   done < <(tr -d '\r' <"$root/$1/IMAGES.TXT")
 }
 
