@@ -1,6 +1,7 @@
 // Directories made and removed, files erased, through INT 21h AH=39h, 3Ah and 41h:
 // each takes a name at DS:DX.
 #include "platform/dos.h"
+#include "platform/dos/files/change_refusal.h"
 #include "platform/dos/files/checked_path.h"
 #include "platform/dos/files/dos_call.h"
 #include "platform/dos/files/dos_names.h"
@@ -40,6 +41,10 @@ IOResult RemoveDirectory(TextView path) {
     return CallWithName(0x3a00, path);
 }
 
-IOResult EraseFile(TextView name) { return CallWithName(0x4100, name); }
+IOResult EraseFile(TextView name) {
+    uint16_t refusal = dos::RefusalOfChange(name);
+    if (refusal != 0) return RecordIOResult(refusal);
+    return CallWithName(0x4100, name);
+}
 
 }  // namespace platform

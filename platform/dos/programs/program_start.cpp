@@ -3,15 +3,13 @@
 // answered with Fail.
 #include "platform/program.h"
 
-#include "platform/dos/files/text_bytes.h"
 #include "platform/dos/programs/critical_error.h"
+#include "platform/dos/programs/handle_table.h"
 
 namespace platform {
 
 void StartProgram(int, char**, StartDrive) {
-    // INT 21h AH=67h; works only after the entry shrank the memory block. A DOS that
-    // refuses keeps its 20 handles.
-    asm volatile("int $0x21" : : "a"(0x6700), "b"(dos::kHandleCount) : "cc", "memory");
+    dos::TakeOwnHandleTable();
     dos::AnswerCriticalErrorsWithFail();
 }
 
