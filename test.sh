@@ -23,6 +23,7 @@ tests/dos/smoke.sh
 tests/dos/tools.sh
 tests/dos/harness-check.sh
 tests/dos/break-check.sh
+tests/dos/image-tools.sh
 tests/dos/program-cases.py
 # The differential scenarios: host build and DOS build, screen for screen.
 tests/differential/run.sh build-dos/test-programs

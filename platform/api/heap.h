@@ -25,7 +25,8 @@ void ReleaseBlock(HeapBlock block, uint32_t size);
 void CopyIntoBlock(HeapBlock block, uint32_t offset, const void* bytes, uint32_t count);
 void CopyOutOfBlock(HeapBlock block, uint32_t offset, void* bytes, uint32_t count);
 
-// All free bytes, not only the largest free block.
+// All free bytes that allocations can take now, not only the largest free block: the
+// cap's, less what the system cannot give at the moment.
 uint32_t FreeHeapMemory();
 
 }  // namespace platform

@@ -1,6 +1,6 @@
 // Host failures that no drive setting produces: a disk that fills up during a copy or a
 // capture, a source that cannot be read or erased, and ways out in the middle of a
-// copy. The host layer calls read(2), write(2), copy_file_range(2) and unlink(2); this
+// copy. The host layer calls read(2), write(2), copy_file_range(2) and unlinkat(2); this
 // program's own versions stand in front of them.
 #include <errno.h>
 #include <sys/syscall.h>
@@ -19,7 +19,7 @@ namespace {
 // Bytes that file writes may still store before the disk is full; negative: no limit.
 // The standard streams are never limited. The first refused write frees the disk again.
 long long storableBytes = -1;
-// Host paths ending in this are not erased; empty: every erasure passes.
+// Host names ending in this are not erased; empty: every erasure passes.
 std::string refusedErasure;
 // File reads that still succeed before one fails; negative: no limit.
 int readsBeforeFailure = -1;
@@ -80,14 +80,14 @@ extern "C" ssize_t copy_file_range(int source, off64_t* sourceOffset, int destin
     return moved;
 }
 
-extern "C" int unlink(const char* path) {
+extern "C" int unlinkat(int folder, const char* path, int flags) {
     size_t length = std::strlen(path);
     if (!refusedErasure.empty() && length >= refusedErasure.size() &&
         refusedErasure == path + length - refusedErasure.size()) {
         errno = EACCES;
         return -1;
     }
-    return static_cast<int>(::syscall(SYS_unlink, path));
+    return static_cast<int>(::syscall(SYS_unlinkat, folder, path, flags));
 }
 
 namespace testsupport {
@@ -126,7 +126,7 @@ TEST_F(CopyHostFaultTest, MovedSourceThatCannotBeErasedStaysWithItsAttributes) {
     AddDrive('D');
     WriteHostFile("RO.TXT", "r");
     MakeReadOnly("RO.TXT");
-    refusedErasure = "/C/RO.TXT";
+    refusedErasure = "RO.TXT";
     RunLine("MOVE RO.TXT D:\\");
     // The row keeps the white "100%", the message follows it; the indent falls below.
     EXPECT_TRUE(ShowsAt(1, 1, "100%", platform::kWhite));

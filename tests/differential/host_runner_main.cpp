@@ -62,10 +62,24 @@ bool ProgramWords(const std::string& caseFolder, std::vector<std::string>& words
     return true;
 }
 
+// A drive IMAGES.TXT puts on a disk image, where DOSBox returns no volume label.
+bool OnImage(const std::string& caseFolder, char letter) {
+    std::istringstream lines(ReadWholeFile(caseFolder + "/IMAGES.TXT"));
+    for (std::string line; std::getline(lines, line);)
+        if (!line.empty() && line[0] == letter) return true;
+    return false;
+}
+
 // Labelled as DOSBox labels a mounted folder, so that DIR's volume lines agree.
+std::string DriveSetting(const std::string& caseFolder, char letter) {
+    std::string setting = std::string(1, letter) + "=" + caseFolder + "/" + letter;
+    if (!OnImage(caseFolder, letter)) setting += std::string(",label=") + letter + "_DRIVE";
+    return setting;
+}
+
 void ConfigureDrives(const std::string& caseFolder) {
-    std::string drives = "C=" + caseFolder + "/C,label=C_DRIVE";
-    if (std::filesystem::is_directory(caseFolder + "/D")) drives += ";D=" + caseFolder + "/D,label=D_DRIVE";
+    std::string drives = DriveSetting(caseFolder, 'C');
+    if (std::filesystem::is_directory(caseFolder + "/D")) drives += ";" + DriveSetting(caseFolder, 'D');
     ::setenv("TREL_DRIVES", drives.c_str(), 1);
     // C:\ current, as the harness starts the program.
     if (::chdir((caseFolder + "/C").c_str()) != 0) std::perror("chdir");

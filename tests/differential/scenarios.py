@@ -3,6 +3,10 @@
 builds' results compared screen for screen, with what cannot agree masked in one place.
 
     scenarios.py make TABLE CASES_ROOT MESSAGES_FOLDER   one folder per scenario
+    scenarios.py make-images TABLE CASES_ROOT MESSAGES_FOLDER
+                                                 the scenarios marked "images", each
+                                                 with IMAGES.TXT: C on a hard-disk
+                                                 image, D on a floppy
     scenarios.py compare TABLE HOST_ROOT DOS_ROOT        fails on a difference not known
     scenarios.py show CASES_ROOT [NAME...]               the screens, for a reader
 
@@ -18,6 +22,11 @@ The table: a line "== NAME" opens a scenario; in it
     press "KEYS"                  keys without Enter, with Python escapes
     known REASON                  the builds differ by a fault reported: shown, not failed
     run PROGRAM TAIL              RUN.TXT: the program (TRELCMDI.EXE) and its tail
+    images                        played a second time with its drives on FAT images
+    images only                   played with its drives on FAT images alone (what
+                                  DOSBox's folder mounts cannot show)
+    readonly PATH                 the fixture PATH read-only (the host: its write
+                                  permission taken; an image: its attribute set)
 TIME is YYYY-MM-DD/HH:MM (UTC, even seconds are DOS's grain: always :00).
 A "#" opens a comment line.
 """
@@ -45,6 +54,9 @@ class Scenario:
         self.keys = b""
         self.known = None  # the reported fault that makes the builds differ
         self.run = None  # RUN.TXT's line: the program and its tail
+        self.on_images = False  # played on FAT disk images too
+        self.images_only = False  # and not on folders
+        self.read_only = []  # fixture paths made read-only
 
 
 def unquote(text):
@@ -97,6 +109,11 @@ def take_line(scenario, word, rest, number, messages_folder):
         scenario.keys += unescape(unquote(rest.strip()))
     elif word == "run":
         scenario.run = rest.strip()
+    elif word == "images" and rest in ("", "only"):
+        scenario.on_images = True
+        scenario.images_only = rest == "only"
+    elif word == "readonly":
+        scenario.read_only.append(rest.strip())
     elif word == "known":
         scenario.known = rest.strip()
     elif word == "catalogue" and not rest:
@@ -141,7 +158,7 @@ def read_bytes(path):
         return source.read()
 
 
-def make_case(root, scenario):
+def make_case(root, scenario, on_images=False):
     folder = os.path.join(root, scenario.name)
     os.makedirs(os.path.join(folder, "C"))
     # The drives' own folders too: DIR shows their times as those of "..".
@@ -160,16 +177,30 @@ def make_case(root, scenario):
     # Deepest first, so that making an entry does not move its folder's time again.
     for host_path, when in sorted(times, key=lambda item: -item[0].count(os.sep)):
         os.utime(host_path, (when, when))
+    for place in scenario.read_only:
+        host_path = os.path.join(folder, *place.split("\\"))
+        os.chmod(host_path, os.stat(host_path).st_mode & ~0o222)
     with open(os.path.join(folder, "KEYS.TXT"), "wb") as keys:
         keys.write(scenario.keys)
     if scenario.run:
         with open(os.path.join(folder, "RUN.TXT"), "wb") as run:
             run.write(scenario.run.encode("latin-1") + b"\r\n")
+    if on_images:
+        # Read by the DOSBox harness and by the host runner, which then gives the
+        # drive no label, as DOSBox returns none on an image.
+        with open(os.path.join(folder, "IMAGES.TXT"), "wb") as images:
+            for letter, kind in (("C", "hdd"), ("D", "floppy")):
+                if not os.path.isdir(os.path.join(folder, letter)):
+                    continue
+                read_only = [place.split("\\", 1)[1].replace("\\", "/") for place in scenario.read_only
+                             if place.startswith(letter + "\\")]
+                images.write(" ".join([letter, kind] + read_only).encode("latin-1") + b"\n")
 
 
-def make(table, root, messages_folder):
+def make(table, root, messages_folder, on_images=False):
     for scenario in parse_table(table, messages_folder):
-        make_case(root, scenario)
+        if scenario.on_images if on_images else not scenario.images_only:
+            make_case(root, scenario, on_images)
 
 
 # ---------------------------------------------------------------- reading results
@@ -218,9 +249,10 @@ def tree(folder):
 DIR_ENTRY_DATE = re.compile(r"\d\d/\d\d/(\d{4}) \d\d:\d\d[ap]")
 
 
-def masked_cells(host_rows, dos_rows):
+def masked_cells(host_rows, dos_rows, on_images=False):
     """The cells ((column, row), 0-based) of the two screens, given as row texts, that
-    cannot agree between the builds, each for its reason."""
+    cannot agree between the builds, each for its reason; `on_images` when the DOS run
+    had its drives on FAT disk images."""
     masked = set()
     for row, (host_row, dos_row) in enumerate(zip(host_rows, dos_rows)):
         columns = set()
@@ -238,6 +270,10 @@ def masked_cells(host_rows, dos_rows):
         # the date and time columns of DIR's row of the label's own entry.
         if re.match(r"[CD]_DRIVE +0 ", host_row) or re.match(r"[CD]_DRIVE +0 ", dos_row):
             columns.update(range(25, 42))
+        # On FAT a directory's ".." entry keeps the time the directory was made; a host
+        # folder has no such entry, and the host shows the parent's time.
+        if on_images and host_row.startswith("..") and dos_row.startswith(".."):
+            columns.update(range(25, 42))
         masked.update((column, row) for column in columns)
     return masked
 
@@ -249,10 +285,10 @@ def describe_cell(screen, column, row):
     return f"{bytes([character]).decode('cp437')!r} (0x{character:02X}) colour 0x{attribute:02X}"
 
 
-def compare_screens(name, host, dos):
+def compare_screens(name, host, dos, on_images=False):
     host_rows = [host.row_text(row) for row in range(ROWS)]
     dos_rows = [dos.row_text(row) for row in range(ROWS)]
-    masked = masked_cells(host_rows, dos_rows)
+    masked = masked_cells(host_rows, dos_rows, on_images)
     for row in range(ROWS):
         host_text, dos_text = host_rows[row], dos_rows[row]
         for column in range(COLUMNS):
@@ -289,7 +325,8 @@ def compare_case(name, host_folder, dos_folder):
         return f"{name}: the host run left no SCREEN.DAT"
     if dos_screen is None:
         return f"{name}: the DOS run left no SCREEN.DAT"
-    difference = compare_screens(name, host_screen, dos_screen)
+    on_images = os.path.exists(os.path.join(dos_folder, "IMAGES.TXT"))
+    difference = compare_screens(name, host_screen, dos_screen, on_images)
     if difference is not None:
         return difference + "\n" + side_by_side(host_screen, dos_screen)
     if host_code != dos_code:
@@ -308,7 +345,8 @@ def side_by_side(host, dos):
 
 def compare(table, host_root, dos_root):
     failures = []
-    scenarios = parse_table(table)
+    scenarios = [scenario for scenario in parse_table(table)
+                 if os.path.isdir(os.path.join(dos_root, scenario.name))]
     for scenario in scenarios:
         difference = compare_case(scenario.name, os.path.join(host_root, scenario.name),
                                   os.path.join(dos_root, scenario.name))
@@ -341,8 +379,8 @@ def show(root, names):
 
 
 def main(arguments):
-    if len(arguments) == 4 and arguments[0] == "make":
-        make(*arguments[1:])
+    if len(arguments) == 4 and arguments[0] in ("make", "make-images"):
+        make(*arguments[1:], on_images=arguments[0] == "make-images")
         return 0
     if len(arguments) == 4 and arguments[0] == "compare":
         return compare(*arguments[1:])

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Ctrl+Break in TRELCMDI.EXE under DOSBox, raised by the harness's timer (BREAK.TXT): at
 # the prompt, at DIR's pause after 18 entries, during a COPY of 16 MiB and inside a
-# batch file of 20,000 lines. Each must show "^C" where it was caught with the cursor
+# batch file of 20,000 lines, and during a COPY of 4 MiB between files of a FAT16 hard-disk
+# image. Each must show "^C" where it was caught with the cursor
 # at the start of the next row, end with 255 and leave C: as it was: the partial copy
 # erased, the source whole, the batch file's last line (MKDIR AFTER) never run.
 # The prompt and the pause wait at the keyboard: TYPEKEYS.EXE types KEYS.TXT there.
@@ -31,11 +32,18 @@ for number in $(seq -w 1 40); do echo entry >"$cases/DIRPAUSE/C/F$number.TXT"; d
 make_case COPY 'COPY BIG.DAT OUT.DAT\r' - 4
 python3 -c 'import sys; sys.stdout.buffer.write(b"0123456789abcde\n" * (1 << 20))' >"$cases/COPY/C/BIG.DAT"
 source_sum=$(md5sum <"$cases/COPY/C/BIG.DAT")
+# DOSBox's clock runs by the cycles emulated, and its drives' own work in INT 21h
+# spends few: 4 MiB copy within two ticks (a 2 MB copy is over before the 4th tick of
+# the folder case), so the break comes at the first, after the start-up.
+make_case COPYIMG 'COPY BIG.DAT OUT.DAT\r' - 1
+echo "C hdd" >"$cases/COPYIMG/IMAGES.TXT"
+head -c $((4 << 20)) "$cases/COPY/C/BIG.DAT" >"$cases/COPYIMG/C/BIG.DAT"
+image_source_sum=$(md5sum <"$cases/COPYIMG/C/BIG.DAT")
 make_case BATCH 'LONG\r' - 5
 { for number in $(seq 1 20000); do printf 'ECHO line %s\r\n' "$number"; done; printf 'MKDIR AFTER\r\n'; } \
   >"$cases/BATCH/C/LONG.BAT"
 fixtures() { (cd "$cases/$1/C" && find . -mindepth 1 -printf '%P\n' | LC_ALL=C sort | xargs); }
-for name in PROMPT DIRPAUSE COPY BATCH; do fixtures "$name" >"$work/$name.before"; done
+for name in PROMPT DIRPAUSE COPY COPYIMG BATCH; do fixtures "$name" >"$work/$name.before"; done
 
 "$here/run-cases.sh" "$cases" "$programs" >"$work/run.log" 2>&1 || { cat "$work/run.log" >&2; fail "the cases did not run"; }
 
@@ -66,7 +74,9 @@ done <<'TABLE'
 PROMPT   C:\\>\^C                                  .Version.*       1
 DIRPAUSE Press.Enter.to.continue.\..\..\.\^C      .*[0-9]:[0-9][0-9][ap] 18
 COPY     \^C[0-9%]*.+BIG\.DAT                      C:\\>COPY.*      1
+COPYIMG  \^C[0-9%]*.+BIG\.DAT                      C:\\>COPY.*      1
 BATCH    (C:\\>ECHO.line.[0-9]+|line.[0-9]+)?\^C  line.[0-9]+      -
 TABLE
 [ "$(md5sum <"$cases/COPY/C/BIG.DAT")" = "$source_sum" ] || fail "COPY's source changed"
-echo "DOS break: Ctrl+Break at the prompt, at DIR's pause, during a COPY and in a batch file showed ^C and ended with 255, the partial copy erased"
+[ "$(md5sum <"$cases/COPYIMG/C/BIG.DAT")" = "$image_source_sum" ] || fail "COPYIMG's source changed"
+echo "DOS break: Ctrl+Break at the prompt, at DIR's pause, during a COPY (on a folder and on an image) and in a batch file showed ^C and ended with 255, the partial copy erased"

@@ -2,8 +2,9 @@
 // load takes 636 records of 255 characters (M636.MSG) and refuses 637 (M637.MSG) with
 // "Not enougth memory", as on the host; the DOS block grows with the blocks and falls
 // back as the top ones are released. Ends with code 42 or the number of the first check
-// that failed. Given any tail it first leaves DOS only 100 paragraphs, so the load,
-// promised the memory by the free figure, must end the program with error 203.
+// that failed. Given any tail it first leaves DOS only 100 paragraphs: the free figure
+// then holds no more than those, the load reports "Not enougth memory", and an
+// allocation made without asking, which the cap allows, ends the program with 203.
 #include "catalogue/catalogue.h"
 #include "platform/backends/dos/heap/dos_blocks.h"
 #include "platform/backends/dos/heap/far_memory.h"
@@ -56,10 +57,14 @@ uint8_t FirstFailedCatalogueCheck(uint16_t before) {
 int main(int argumentCount, char** arguments) {
     platform::StartProgram(argumentCount, arguments);
     if (HasTail()) {
-        dos::TakeDosBlock(static_cast<uint16_t>(dos::LargestDosBlock() - 100), dos::Placement::kLowest);
+        constexpr uint16_t kLeftParagraphs = 100;
+        dos::TakeDosBlock(static_cast<uint16_t>(dos::LargestDosBlock() - kLeftParagraphs), dos::Placement::kLowest);
         platform::StartHeap(kCapacity);
+        if (platform::FreeHeapMemory() > kLeftParagraphs * 16u) platform::ExitProgram(1);
         LoadCatalogue("M636.MSG");
-        platform::ExitProgram(1);
+        if (LastCatalogueStatus() != CatalogueStatus::kNotEnoughMemory) platform::ExitProgram(2);
+        (void)platform::AllocateBlock(50000);
+        platform::ExitProgram(3);
     }
     platform::StartHeap(kCapacity);
     uint16_t before = dos::LargestDosBlock();

@@ -4,7 +4,9 @@
 directory and the INT 1Bh vector it finds to C:\\CHILD.TXT, shows "child [tail]" and
 ends with its registers scrambled; each case checks those records, the screen and the
 exit code. LOADLIN.EXE, a DOS program written elsewhere, comes from
-Debian's loadlin package (scripts/install-dependencies.sh).
+Debian's loadlin package (scripts/install-dependencies.sh). Every case is played twice:
+on a folder mount and with C: on a FAT16 hard-disk image (its name ending in I), where
+DOSBox once lost standard input and the programs' output.
 
     tests/dos/program-cases.py [dist folder]
 """
@@ -103,7 +105,22 @@ CASES = {
         ["  input params (size 0x0015):", "    vmlinuz root=/dev/ram", "  LOADLIN started from DOS-prompt",
          "WARNING: Not enough free memory (load buffer size)", "C:\\>"],
         None),
+    # DOS short of memory (DOSBox's LOADFIX.COM takes 450 KB below the interpreter): a
+    # message file under the heap's cap that DOS cannot give room for is refused by the
+    # catalogue's memory test, not ended with runtime error 203, and the session goes on.
+    "LOWMEM": (
+        {"BIG.MSG": lambda: (bytes([255]) + b"M" * 255) * 300},
+        ["LANG BIG.MSG", "LANG ENGLISH.MSG"],
+        [],
+        ["C:\\>LANG BIG.MSG", "Not enougth memory", "!!!Re-use LANG to load another or default language file!!!", "",
+         "C:\\>LANG ENGLISH.MSG", "Loaded", "", "C:\\>450 kb freed."],
+        None),
 }
+
+# LOADFIX.COM ends its last line: the cursor is on the row below it.
+CURSOR_BELOW = {"LOWMEM"}
+# The program line of RUN.TXT where it is not the interpreter alone.
+RUN_LINES = {"LOWMEM": "Z:\\LOADFIX.COM -450 Y:\\TRELCMDI.EXE"}
 
 
 # Cases whose programs are all started by one interpreter: each finds the same memory.
@@ -115,7 +132,14 @@ def read(path):
         return handle.read()
 
 
-def make_case(root, name, files, keys):
+ON_IMAGE = "I"
+
+
+def make_case(root, name, files, keys, on_image):
+    base = name
+    if on_image:
+        name += ON_IMAGE
+        write(os.path.join(root, name, "IMAGES.TXT"), "C hdd\n")
     drive = os.path.join(root, name, "C")
     os.makedirs(drive)
     for stem in ("CHILD.EXE", "ENGLISH.MSG", "TRELCMDI.LNG"):
@@ -127,7 +151,7 @@ def make_case(root, name, files, keys):
             content = read(os.path.join(DIST, content))
         write(os.path.join(drive, path), content)
     write(os.path.join(root, name, "KEYS.TXT"), batch(*keys))
-    write(os.path.join(root, name, "RUN.TXT"), "TRELCMDI.EXE\r\n")
+    write(os.path.join(root, name, "RUN.TXT"), RUN_LINES.get(base, "TRELCMDI.EXE") + "\r\n")
 
 
 def make_direct_case(root):
@@ -172,8 +196,8 @@ def records(case):
     return found
 
 
-def check(root, name, expected_records, expected_rows, extra, break_vector):
-    case = os.path.join(root, name)
+def check(root, name, expected_records, expected_rows, extra, break_vector, on_image):
+    case = os.path.join(root, name + (ON_IMAGE if on_image else ""))
     problems = []
     exit_code = read(os.path.join(case, "EXIT.TXT")).strip()
     if exit_code != b"0":
@@ -188,12 +212,13 @@ def check(root, name, expected_records, expected_rows, extra, break_vector):
     rows, cursor = screen_rows(case)
     if rows[-len(expected_rows):] != expected_rows:
         problems.append("the screen does not end with the rows expected:\n  " + "\n  ".join(rows))
-    if cursor != (len(rows[-1]), len(rows) - 1):
+    expected_cursor = (0, len(rows)) if name in CURSOR_BELOW else (len(rows[-1]), len(rows) - 1)
+    if cursor != expected_cursor:
         problems.append(f"the cursor is at {cursor}, not behind the last row's text")
     outcome = extra(os.path.join(case, "C")) if extra else True
     if outcome is not True:
         problems.append(outcome)
-    return [f"{name}: {problem}" for problem in problems]
+    return [f"{name}{ON_IMAGE if on_image else ''}: {problem}" for problem in problems]
 
 
 def main():
@@ -201,7 +226,8 @@ def main():
         sys.exit(f"no {LOADLIN}: scripts/install-dependencies.sh installs Debian's loadlin")
     with tempfile.TemporaryDirectory() as root:
         for name, (files, keys, _records, _rows, _extra) in CASES.items():
-            make_case(root, name, files, keys)
+            for on_image in (False, True):
+                make_case(root, name, files, keys, on_image)
         make_direct_case(root)
         run = subprocess.run([os.path.join(HERE, "run-cases.sh"), root, DIST],
                              stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, check=False)
@@ -209,10 +235,11 @@ def main():
             sys.exit("DOS program cases: the harness failed\n" + run.stdout)
         problems, break_vector = check_direct_case(root)
         for name, (_files, _keys, expected_records, expected_rows, extra) in CASES.items():
-            problems += check(root, name, expected_records, expected_rows, extra, break_vector)
+            for on_image in (False, True):
+                problems += check(root, name, expected_records, expected_rows, extra, break_vector, on_image)
     if problems:
         sys.exit("DOS program cases:\n" + "\n".join(problems))
-    print(f"DOS program cases: {len(CASES) + 1} cases passed")
+    print(f"DOS program cases: {2 * len(CASES) + 1} cases passed")
 
 
 if __name__ == "__main__":

@@ -8,7 +8,13 @@
 #       writes the results;
 #   Y:  the programs folder (build-dos/test-programs/), holding CASERUN.EXE, the test
 #       programs and a copy of the release;
-#   C:, D:  the case's C/ and D/, mounted afresh for each case.
+#   C:, D:  the case's C/ and D/, mounted afresh for each case;
+#   A:      the case's A/, when IMAGES.TXT puts it on an image.
+# A case's IMAGES.TXT puts drives on FAT disk images in place of folder mounts, one line
+# each: "C hdd" (a partitioned 10 MB FAT16 hard disk) or "A floppy" (1.44 MB). The
+# drive's folder is packed into the image (mtools, file times kept) before the run and
+# unpacked back into the folder after it, so that results read as from a folder. Paths
+# after the kind (in the drive, "/" between names) are made read-only in the image.
 # A DOSBox is killed after a time sized from its cases (TREL_DOS_TIMEOUT seconds
 # instead); the cases after the one it stopped at run again in a fresh DOSBox.
 # Results are not judged here: the exit status is 1, with one line each, when a
@@ -20,6 +26,29 @@ here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$1" && pwd)
 dist=$(cd "${2:-"$here/../../build-dos/test-programs"}" && pwd)
 say() { echo "DOS cases: $*" >&2; }
+images="$here/disk-images.sh"
+
+# The kind of image IMAGES.TXT gives drive $2 of case $1, or nothing.
+image_kind() {
+  [ -f "$root/$1/IMAGES.TXT" ] || return 0
+  tr -d '\r' <"$root/$1/IMAGES.TXT" | awk -v letter="$2" '$1 == letter { print $2 }'
+}
+
+# Packs or unpacks ($2) every image of case $1.
+each_image() {
+  local letter kind read_only
+  [ -f "$root/$1/IMAGES.TXT" ] || return 0
+  while read -r letter kind read_only; do
+    [ -n "$letter" ] || continue
+    # shellcheck disable=SC2086 # the read-only paths are words
+    if [ "$2" = pack ]; then
+      "$images" pack "$kind" "$root/$1/$letter" "$root/$1/$letter.IMG" $read_only
+    else
+      "$images" unpack "$kind" "$root/$1/$letter" "$root/$1/$letter.IMG"
+    fi
+  done < <(tr -d '\r' <"$root/$1/IMAGES.TXT")
+}
+
 [ -f "$dist/CASERUN.EXE" ] || { say "no CASERUN.EXE in $dist"; exit 2; }
 
 cases=()
@@ -31,6 +60,7 @@ for folder in "$root"/*/; do
     exit 2
   fi
   rm -f "$folder/SCREEN.DAT" "$folder/EXIT.TXT"
+  each_image "$name" pack
   cases+=("$name")
 done
 [ ${#cases[@]} -gt 0 ] || { say "no cases in $root"; exit 2; }
@@ -53,16 +83,29 @@ timeout_for() {
   echo "${TREL_DOS_TIMEOUT:-$seconds}"
 }
 
+# DOSBox's line mounting drive $2 of case $1: its image, or its folder when it has one.
+mount_line() {
+  local kind
+  kind=$(image_kind "$1" "$2")
+  if [ -n "$kind" ]; then
+    echo "imgmount ${2,,} \"$root/$1/$2.IMG\" $("$images" mount-options "$kind")"
+  elif [ -d "$root/$1/$2" ]; then
+    echo "mount ${2,,} \"$root/$1/$2\""
+  fi
+}
+
 # The cases go into a batch file on W:, as DOSBox's autoexec holds at most 4 KiB.
 write_cases_batch() {
-  local name
+  local name letter mounted line
   echo '@ECHO OFF'
   for name in "$@"; do
-    echo "mount c \"$root/$name/C\""
-    [ ! -d "$root/$name/D" ] || echo "mount d \"$root/$name/D\""
+    mounted=()
+    for letter in A C D; do
+      line=$(mount_line "$name" "$letter")
+      [ -z "$line" ] || { echo "$line"; mounted+=("${letter,,}"); }
+    done
     echo "Y:\\CASERUN.EXE X:\\$name"
-    echo "mount -u c"
-    [ ! -d "$root/$name/D" ] || echo "mount -u d"
+    for letter in "${mounted[@]}"; do echo "mount -u $letter"; done
   done
   echo 'ECHO done>W:\DONE.TXT'
 }
@@ -150,6 +193,9 @@ for ((round = 1; ${#groups[@]} > 0; round++)); do
 done
 elapsed_ms=$((($(date +%s%N) - started) / 1000000))
 
+for name in "${cases[@]}"; do
+  each_image "$name" unpack || { say "the images of case $name could not be read back"; failed=1; }
+done
 missing=()
 for name in "${cases[@]}"; do
   has_results "$name" || missing+=("$name")

@@ -124,7 +124,8 @@ echo "DOS smoke: CATMAKE.EXE and CATDUMP.EXE wrote the host tools' files and lin
 # mounted with a label, beside BIG\ (600 files made here in no order); it checks the
 # listing's order, that it is taken at the start, and the DOS memory searches give back.
 # HEAP.EXE loads message files of 636 and 637 records of 255 characters (ends with 42)
-# and, with DOS's memory taken first, must end with 203.
+# and, with DOS's memory taken first, must refuse the load as not enough memory and end
+# with 203 at an allocation made without that test.
 mkdir -p "$work/d/BIG"
 cp "$dist/SEARCH.EXE" "$dist/TAILPROB.EXE" "$dist/HEAP.EXE" "$work/d/"
 for records in 636 637; do
@@ -154,5 +155,5 @@ said_yes DONE2.TXT || fail "the second DOSBox did not finish its run"
 said_yes SGE42.TXT && ! said_yes SGE43.TXT || fail "SEARCH.EXE failed a search check (exit code other than 42)"
 echo "DOS smoke: SEARCH.EXE found listings sorted as on the host, taken at the start, and their DOS memory given back"
 said_yes HGE42.TXT && ! said_yes HGE43.TXT || fail "HEAP.EXE failed a heap check (exit code other than 42)"
-said_yes HGE203.TXT && ! said_yes HGE204.TXT || fail "HEAP.EXE with DOS's memory taken did not end with 203"
-echo "DOS smoke: HEAP.EXE loaded 636 records and refused 637, its DOS block grown and shrunk with the heap; short of DOS memory it ended with 203"
+said_yes HGE203.TXT && ! said_yes HGE204.TXT || fail "HEAP.EXE with DOS's memory taken did not refuse the load and end with 203"
+echo "DOS smoke: HEAP.EXE loaded 636 records and refused 637, its DOS block grown and shrunk with the heap; short of DOS memory it refused the load and ended with 203 at a bare allocation"

@@ -26,11 +26,18 @@ struct ProgramRun {
     int exitCode = -1;
 };
 
+// How the program's standard streams differ from the pipes.
+struct Streams {
+    std::string outputFile;         // standard output to this file
+    std::vector<int> closed;        // descriptors closed before the start
+    bool outputReaderGone = false;  // nobody reads standard output
+};
+
 // Runs the built trelcmdi with `keys` on a pipe as standard input and pipes for its
-// output (standard output to `outputFile` when one is named); the process is killed if
-// it has not ended within 20 seconds.
+// output, changed as `streams` says; the process is killed if it has not ended within
+// 20 seconds.
 ProgramRun RunTrelcmdi(const std::string& drives, const std::string& keys, const std::string& workingDirectory,
-                const std::vector<std::string>& arguments = {}, const std::string& outputFile = "") {
+                const std::vector<std::string>& arguments = {}, const Streams& streams = {}) {
     std::string program = testsupport::BinaryDirectory() + "/trelcmdi";
     std::vector<std::string> environment;
     for (char** variable = environ; *variable != nullptr; ++variable)
@@ -49,12 +56,13 @@ ProgramRun RunTrelcmdi(const std::string& drives, const std::string& keys, const
     if (child == 0) {
         dup2(input[0], 0);
         dup2(output[1], 1);
-        if (!outputFile.empty()) {
-            int file = open(outputFile.c_str(), O_WRONLY);
+        if (!streams.outputFile.empty()) {
+            int file = open(streams.outputFile.c_str(), O_WRONLY);
             if (file < 0 || dup2(file, 1) < 0) _exit(127);
         }
         dup2(errors[1], 2);
         for (int fd : {input[0], input[1], output[0], output[1], errors[0], errors[1]}) close(fd);
+        for (int fd : streams.closed) close(fd);
         if (chdir(workingDirectory.c_str()) != 0) _exit(127);
         execve(program.c_str(), argv.data(), envp.data());
         _exit(127);
@@ -62,36 +70,45 @@ ProgramRun RunTrelcmdi(const std::string& drives, const std::string& keys, const
     close(input[0]);
     close(output[1]);
     close(errors[1]);
+    if (streams.outputReaderGone) close(output[0]);
     signal(SIGPIPE, SIG_IGN);
     // Small inputs fit the pipe, so writing all before reading cannot block.
     (void)!write(input[1], keys.data(), keys.size());
     close(input[1]);
 
     ProgramRun run;
-    pollfd streams[2] = {{output[0], POLLIN, 0}, {errors[0], POLLIN, 0}};
+    pollfd reads[2] = {{streams.outputReaderGone ? -1 : output[0], POLLIN, 0}, {errors[0], POLLIN, 0}};
     std::string* targets[2] = {&run.output, &run.errors};
     auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    int open = 2;
+    int open = streams.outputReaderGone ? 1 : 2;
     while (open > 0 && std::chrono::steady_clock::now() < deadline) {
-        if (poll(streams, 2, 200) <= 0) continue;
+        if (poll(reads, 2, 200) <= 0) continue;
         for (int i = 0; i < 2; ++i) {
-            if (streams[i].fd < 0 || streams[i].revents == 0) continue;
+            if (reads[i].fd < 0 || reads[i].revents == 0) continue;
             char buffer[4096];
-            ssize_t count = read(streams[i].fd, buffer, sizeof buffer);
+            ssize_t count = read(reads[i].fd, buffer, sizeof buffer);
             if (count > 0) {
                 targets[i]->append(buffer, static_cast<size_t>(count));
                 continue;
             }
-            close(streams[i].fd);
-            streams[i].fd = -1;
+            close(reads[i].fd);
+            reads[i].fd = -1;
             --open;
         }
     }
-    if (open > 0) kill(child, SIGKILL);
-    for (pollfd& stream : streams)
+    for (pollfd& stream : reads)
         if (stream.fd >= 0) close(stream.fd);
+    // A program may hang with its streams closed too.
     int status = 0;
-    waitpid(child, &status, 0);
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() < deadline) {
+            poll(nullptr, 0, 10);
+            continue;
+        }
+        kill(child, SIGKILL);
+        waitpid(child, &status, 0);
+        break;
+    }
     run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
@@ -169,9 +186,30 @@ TEST_F(EndToEnd, ArgumentsAreIgnored) {
 // A screen that cannot be written is an unchecked console failure; standard error
 // tells it, as standard output cannot.
 TEST_F(EndToEnd, AFullStandardOutputEndsWithRuntimeError101OnStandardError) {
-    ProgramRun run = RunTrelcmdi("C=" + drive_, "ECHO hi\nEXIT\n", drive_, {}, "/dev/full");
+    ProgramRun run = RunTrelcmdi("C=" + drive_, "ECHO hi\nEXIT\n", drive_, {}, {.outputFile = "/dev/full"});
     EXPECT_EQ(run.exitCode, 101);
     EXPECT_EQ(run.errors, "Runtime error 101\n");
+}
+
+// A reader gone away (trelcmdi | head) is a screen that cannot be written too, not a
+// death by SIGPIPE.
+TEST_F(EndToEnd, AReaderGoneAwayEndsWithRuntimeError101OnStandardError) {
+    ProgramRun run = RunTrelcmdi("C=" + drive_, "ECHO hi\nEXIT\n", drive_, {}, {.outputReaderGone = true});
+    EXPECT_EQ(run.exitCode, 101);
+    EXPECT_EQ(run.errors, "Runtime error 101\n");
+}
+
+// A stream closed at the start is there all the same, on nothing: a closed input is
+// the end of the keys, a closed output a screen that cannot be written.
+TEST_F(EndToEnd, ClosedStandardStreams) {
+    ProgramRun noInput = RunTrelcmdi("C=" + drive_, "", drive_, {}, {.closed = {0}});
+    EXPECT_EQ(noInput.exitCode, 0);
+    EXPECT_EQ(noInput.output.rfind(StartupRows() + "C:\\>", 0), 0u) << noInput.output;
+    ProgramRun noOutput = RunTrelcmdi("C=" + drive_, "ECHO hi\nEXIT\n", drive_, {}, {.closed = {1}});
+    EXPECT_EQ(noOutput.exitCode, 101);
+    EXPECT_EQ(noOutput.errors, "Runtime error 101\n");
+    ProgramRun nothingOpen = RunTrelcmdi("C=" + drive_, "", drive_, {}, {.closed = {0, 1, 2}});
+    EXPECT_EQ(nothingOpen.exitCode, 101);
 }
 
 TEST_F(EndToEnd, AMalformedDriveListStopsWithOneLineAndCodeTwo) {

@@ -49,14 +49,24 @@ TEST_F(TerminalModeTest, CtrlCAtThePrompt) {
     EXPECT_NE(WithoutEscapes(run.output).find("ECH^C"), std::string::npos) << WithoutEscapes(run.output);
 }
 
-// Terminating and crash signals end the program through the signal itself; SIGPIPE is
-// what a reader that went away (trelcmdi | head) sends.
+// Terminating and crash signals end the program through the signal itself.
 TEST_F(TerminalModeTest, SignalsThatEndTheProgram) {
-    for (int signalNumber : {SIGTERM, SIGHUP, SIGSEGV, SIGPIPE}) {
+    for (int signalNumber : {SIGTERM, SIGHUP, SIGQUIT, SIGUSR1, SIGALRM, SIGSEGV}) {
         SCOPED_TRACE(signalNumber);
         PtyRun run = Run({{kPrompt, "", signalNumber}});
         ExpectTerminalGivenBack(run);
         EXPECT_EQ(run.endingSignal, signalNumber);
+    }
+}
+
+// A reader gone away and a file-size limit make the write fail instead, which the
+// program checks; the signals themselves change nothing.
+TEST_F(TerminalModeTest, SignalsOfFailedWritesAreIgnored) {
+    for (int signalNumber : {SIGPIPE, SIGXFSZ}) {
+        SCOPED_TRACE(signalNumber);
+        PtyRun run = Run({{kPrompt, "", signalNumber}, {"", "ECHO alive\r"}, {kPrompt, "EXIT\r"}});
+        ExpectTerminalGivenBack(run);
+        EXPECT_EQ(run.exitCode, 0);
     }
 }
 

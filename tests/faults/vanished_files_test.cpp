@@ -1,6 +1,6 @@
 // Files and folders that vanish on the host while a command works on them: between a
 // search's listing and an entry's turn, and a batch file removed while it runs. The host
-// layer calls write(2), copy_file_range(2) and unlink(2); this program's own versions
+// layer calls write(2), copy_file_range(2) and unlinkat(2); this program's own versions
 // stand in front of them and remove the victim at the moment a command is in the middle
 // of its matches.
 #include <errno.h>
@@ -44,9 +44,9 @@ extern "C" ssize_t copy_file_range(int source, off64_t* sourceOffset, int destin
                                           destinationOffset, count, flags));
 }
 
-extern "C" int unlink(const char* path) {
+extern "C" int unlinkat(int folder, const char* path, int flags) {
     if (!removeAtWrite && !victim.empty()) RemoveVictim();
-    return static_cast<int>(::syscall(SYS_unlink, path));
+    return static_cast<int>(::syscall(SYS_unlinkat, folder, path, flags));
 }
 
 namespace testsupport {

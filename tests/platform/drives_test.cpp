@@ -27,6 +27,7 @@ TEST_F(DrivesTest, MalformedListsAreRefusedNamingTheEntry) {
         {"C=" + c + ",colour=red", "colour=red"},
         {"C=" + c + ",size=big", "size=big"},
         {"C=" + c + ",size=", "size="},
+        {"C=" + c + ",links=out", "links=out"},
         {"CD=" + c, "CD="},
     };
     for (const Case& each : cases) {

@@ -79,6 +79,10 @@ std::vector<std::string> Environment(const std::string& drives) {
     if (pipedInput > 2) close(pipedInput);
     rlimit noCore = {0, 0};
     setrlimit(RLIMIT_CORE, &noCore);
+    if (options.fileSizeLimit != 0) {
+        rlimit fileSize = {static_cast<rlim_t>(options.fileSizeLimit), static_cast<rlim_t>(options.fileSizeLimit)};
+        setrlimit(RLIMIT_FSIZE, &fileSize);
+    }
     std::string program = BinaryDirectory() + "/trelcmdi";
     std::vector<std::string> environment = Environment(options.drives);
     std::vector<char*> envp;

@@ -34,6 +34,8 @@ struct PtyOptions {
     // standard output and standard error are the terminal.
     bool keysFromPipe = false;
     std::string pipedKeys;
+    // When not 0, the program may write files of at most this many bytes (ulimit -f).
+    long fileSizeLimit = 0;
 };
 
 PtyRun RunOnPty(const PtyOptions& options, const std::vector<PtyStep>& steps);

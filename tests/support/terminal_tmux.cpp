@@ -195,4 +195,8 @@ int TmuxSession::ExitStatus() {
     return std::atoi(state.c_str() + 2);
 }
 
+int TmuxSession::PanePid() {
+    return std::atoi(Run({"display-message", "-p", "-t", kSessionName, "#{pane_pid}"}).c_str());
+}
+
 }  // namespace testsupport

@@ -53,6 +53,8 @@ public:
     bool CursorVisible();
     // The program's exit status once the pane is dead, -1 while it runs.
     int ExitStatus();
+    // The process the pane started.
+    int PanePid();
 
 private:
     std::string Run(const std::vector<std::string>& arguments);

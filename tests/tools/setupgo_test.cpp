@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "tests/support/shell_command.h"
 #include "tests/support/tool_test_fixture.h"
 
 namespace {
@@ -41,6 +42,21 @@ TEST_F(SetupgoTest, MissingInstallerIsSilent) {
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_EQ(run.output, "");
     EXPECT_EQ(run.errors, "");
+}
+
+// Started with its standard streams closed, it still hands the installer all three, on
+// nothing, as DOS always gives a program its standard handles.
+TEST_F(SetupgoTest, TheInstallerHasStandardStreamsWhenSetupgoHadNone) {
+    MakeHostDirectory("PRODUCT/SETUP");
+    WriteHostFile("PRODUCT/INSTALL.EXE",
+                  "#!/bin/sh\n"
+                  "exec 3> STREAMS.TXT\n"
+                  "for n in 0 1 2; do [ -e /proc/$$/fd/$n ] && printf $n >&3; done\n");
+    chmod((DrivePath() + "/PRODUCT/INSTALL.EXE").c_str(), 0755);
+    std::string command = "cd '" + DrivePath() + "/PRODUCT/SETUP' && TREL_DRIVES='C=" + DrivePath() + "' '" +
+                          testsupport::BinaryDirectory() + "/setupgo' <&- >&- 2>&-; echo $?";
+    EXPECT_EQ(testsupport::RunShellCommand(command), "0\n");
+    EXPECT_EQ(ReadHostFile("PRODUCT/STREAMS.TXT"), "012");
 }
 
 TEST_F(SetupgoTest, NoParentEndsWithTheErrorCodeAndStartsNothing) {

@@ -4,6 +4,7 @@
 // scrolling as the PC scrolls. Each operation first acts on a pending Ctrl+Break.
 #include "platform/api/console.h"
 #include "platform/backends/dos/console/break_vectors.h"
+#include "platform/backends/dos/console/redirected_keys.h"
 #include "platform/backends/dos/console/video_memory.h"
 #include "platform/backends/dos/program/console_hooks.h"
 
@@ -78,6 +79,8 @@ void StartConsole() {
     dos::EnsureColourTextMode();
     attribute = static_cast<uint8_t>(dos::ReadCell(IndexOf(dos::ReadCursor())) >> 8);
     dos::CatchBreak();
+    // Asked before any file is opened, so that no open file can sway DOS's answer.
+    (void)dos::StandardInputKeySource();
     dos::startedConsole = &kHooks;
 }
 

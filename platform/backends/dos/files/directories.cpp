@@ -2,6 +2,7 @@
 // files erased, through INT 21h AH=39h, 3Ah and 41h: each takes a name at DS:DX.
 #include "platform/api/directories.h"
 #include "platform/api/errors.h"
+#include "platform/backends/dos/files/change_refusal.h"
 #include "platform/backends/dos/files/checked_path.h"
 #include "platform/backends/dos/files/dos_call.h"
 #include "platform/backends/dos/files/dos_names.h"
@@ -64,6 +65,10 @@ IOResult RemoveDirectory(TextView path) {
     return CallWithName(0x3a00, path);
 }
 
-IOResult EraseFile(TextView name) { return CallWithName(0x4100, name); }
+IOResult EraseFile(TextView name) {
+    uint16_t refusal = dos::RefusalOfChange(name);
+    if (refusal != 0) return RecordIOResult(refusal);
+    return CallWithName(0x4100, name);
+}
 
 }  // namespace platform

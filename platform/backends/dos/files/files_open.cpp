@@ -1,6 +1,7 @@
 // Opening, creating and closing files through INT 21h AH=3Dh, 3Ch and 3Eh. The empty
 // name is standard input (reading) or output (creating); DOS itself gives NUL and CON.
 #include "platform/api/files.h"
+#include "platform/backends/dos/files/change_refusal.h"
 #include "platform/backends/dos/files/dos_call.h"
 #include "platform/backends/dos/files/text_bytes.h"
 
@@ -14,12 +15,17 @@ constexpr int16_t kFirstOwnHandle = 5;  // below it the handles DOS opened for u
 // beside 16 open batch files.
 constexpr uint16_t kNotInherited = 0x80;
 
+// AH=3Ch and AX=3D02h change the file: refused first on a read-only file or a directory.
+bool ChangesFile(uint16_t function) { return (function & 0xff7f) != 0x3d00; }
+
 IOResult OpenWith(FileHandle& file, TextView name, uint16_t function, int16_t standardHandle) {
     file.handle = FileHandle::kClosed;
     if (name.Length() == 0) {
         file.handle = standardHandle;
         return {kNoError};
     }
+    uint16_t refusal = ChangesFile(function) ? dos::RefusalOfChange(name) : 0;
+    if (refusal != 0) return dos::DosResult(false, refusal);
     dos::Registers registers;
     registers.ax = function;
     IOResult result = dos::CallDosWithName(registers, name);

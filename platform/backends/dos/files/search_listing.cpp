@@ -1,5 +1,6 @@
 #include "platform/backends/dos/files/search_listing.h"
 
+#include "core/short_text.h"
 #include "platform/api/files.h"
 #include "platform/api/paths.h"
 #include "platform/backends/dos/files/dos_call.h"
@@ -76,12 +77,20 @@ bool HostWouldList(const FoundEntry& entry, const HostView& host) {
     return platform::MatchesWildcard(host.pattern, name);
 }
 
+// DOSBox's image drives give a name without extension a dot after it ("S99."), which
+// no DOS name has: it is cut off before the entry is filtered, sorted or kept.
+void DropTrailingDot(FoundEntry& entry) {
+    uint8_t length = NameOf(entry).Length();
+    if (length > 1 && entry.name[0] != '.' && entry.name[length - 1] == '.') entry.name[length - 1] = '\0';
+}
+
 // The rest of the search, after AH=4Eh filled the first entry; false when the
 // entries outnumber the block.
 bool GatherEntries(const WorkBlock& work, const HostView& host, uint16_t& count) {
     uint32_t base = LinearAddress(work.segment);
     count = 0;
     for (bool found = true; found; found = FindNextDosEntry()) {
+        DropTrailingDot(area.entry);
         if (!HostWouldList(area.entry, host)) continue;
         if (count == work.capacity) return false;
         // A directory entry holds no size on DOS; DOSBox gives the host folder's.
@@ -109,6 +118,18 @@ uint16_t SettleListing(const WorkBlock& work, uint32_t sorted, uint16_t count) {
     return work.segment;
 }
 
+// A pattern ending in "." or ".." names that entry of its directory on the host; DOS
+// would resolve it to the directory itself (DOSBox finds the parent's entry of it), so
+// DOS is asked for the whole directory, which the host's filter narrows to the entry.
+Text255 DosPatternOf(TextView pattern) {
+    TextView last = LastNameOf(pattern);
+    Text255 asked(pattern);
+    if (!last.Equals(".") && !last.Equals("..")) return asked;
+    asked = pattern.Slice(0, static_cast<uint8_t>(pattern.Length() - last.Length()));
+    asked.Append("*.*");
+    return asked;
+}
+
 }  // namespace
 
 uint16_t TakeListing(TextView pattern, uint8_t attributeMask, Listing& listing) {
@@ -117,11 +138,12 @@ uint16_t TakeListing(TextView pattern, uint8_t attributeMask, Listing& listing) 
     Registers registers;
     registers.ax = 0x4e00;
     registers.cx = attributeMask;
-    if (!CallDosOnName(registers, pattern)) return registers.ax;
+    Text255 asked = DosPatternOf(pattern);
+    if (!CallDosOnName(registers, asked.View())) return registers.ax;
     WorkBlock work = TakeWorkBlock();
     if (work.segment == 0) return kNotEnoughMemory;
     uint16_t count = 0;
-    if (!GatherEntries(work, HostView{LastNameOf(pattern), SearchesRoot(pattern)}, count)) {
+    if (!GatherEntries(work, HostView{LastNameOf(pattern), SearchesRoot(asked.View())}, count)) {
         GiveBackDosBlock(work.segment);
         return kNotEnoughMemory;
     }

@@ -6,7 +6,8 @@
 
 namespace dos {
 
-// The handles StartProgram asks DOS for: each may hold a looked-at byte.
+// The handles of the program's own table (program/handle_table.h): each may hold a
+// looked-at byte.
 constexpr int16_t kHandleCount = 40;
 
 void ForgetLookedAtByte(const platform::FileHandle& file);

@@ -24,6 +24,17 @@ void SetStrategy(uint16_t strategy) {
     asm volatile("int $0x21" : : "a"(0x5801), "b"(strategy) : "cc", "memory");
 }
 
+// INT 21h AH=4Ah; on failure `paragraphs` becomes the most the block could have.
+bool Resize(uint16_t segment, uint16_t& paragraphs) {
+    uint16_t ax = 0x4a00;
+    bool failed = false;
+    asm volatile("pushw %%es\n\tmovw %w[segment], %%es\n\tint $0x21\n\tpopw %%es"
+                 : "+a"(ax), "+b"(paragraphs), "=@ccc"(failed)
+                 : [segment] "r"(segment)
+                 : "memory");
+    return !failed;
+}
+
 }  // namespace
 
 uint16_t TakeDosBlock(uint16_t paragraphs, Placement placement) {
@@ -37,15 +48,7 @@ uint16_t TakeDosBlock(uint16_t paragraphs, Placement placement) {
     return taken ? segment : 0;
 }
 
-bool ResizeDosBlock(uint16_t segment, uint16_t paragraphs) {
-    uint16_t ax = 0x4a00;
-    bool failed = false;
-    asm volatile("pushw %%es\n\tmovw %w[segment], %%es\n\tint $0x21\n\tpopw %%es"
-                 : "+a"(ax), "+b"(paragraphs), "=@ccc"(failed)
-                 : [segment] "r"(segment)
-                 : "memory");
-    return !failed;
-}
+bool ResizeDosBlock(uint16_t segment, uint16_t paragraphs) { return Resize(segment, paragraphs); }
 
 void GiveBackDosBlock(uint16_t segment) {
     asm volatile("pushw %%es\n\tmovw %w[segment], %%es\n\tint $0x21\n\tpopw %%es"
@@ -61,6 +64,15 @@ uint16_t LargestDosBlock() {
         GiveBackDosBlock(segment);
     }
     return paragraphs;
+}
+
+// Asked for all of memory, AH=4Ah fails and tells the most in BX. The size is set
+// back, as some DOS versions join the free blocks after the block even then.
+uint16_t LargestResize(uint16_t segment, uint16_t paragraphs) {
+    uint16_t most = 0xffff;
+    if (Resize(segment, most)) return most;
+    (void)ResizeDosBlock(segment, paragraphs);
+    return most;
 }
 
 }  // namespace dos

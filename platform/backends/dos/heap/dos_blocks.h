@@ -16,6 +16,9 @@ bool ResizeDosBlock(uint16_t segment, uint16_t paragraphs);
 void GiveBackDosBlock(uint16_t segment);
 // The largest block DOS could give now.
 uint16_t LargestDosBlock();
+// The most paragraphs the block of `paragraphs` could grow to in place now; it keeps
+// its size.
+uint16_t LargestResize(uint16_t segment, uint16_t paragraphs);
 
 constexpr uint32_t LinearAddress(uint16_t segment) { return uint32_t{segment} << 4; }
 constexpr uint16_t ParagraphsFor(uint32_t bytes) { return static_cast<uint16_t>((bytes + 15) >> 4); }

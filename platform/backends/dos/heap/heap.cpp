@@ -163,7 +163,30 @@ void CopyOutOfBlock(HeapBlock block, uint32_t offset, void* bytes, uint32_t coun
     if (count > 0) dos::CopyFromFar(FarAddress(block, offset, count), bytes, count);
 }
 
-uint32_t FreeHeapMemory() { return freeBytes; }
+namespace {
+
+// The arena's bytes DOS lets the block grow to now: a resident program above it or
+// memory taken since (DOSBox's LOADFIX) holds it below the capacity.
+uint32_t ReachableBytes() {
+    if (arenaSegment == 0) return 0;
+    uint32_t most = uint32_t{dos::LargestResize(arenaSegment, heldParagraphs)} << 4;
+    return most < arenaCapacity ? most : arenaCapacity;
+}
+
+}  // namespace
+
+// The free bytes below what the block can reach, so that a caller testing before it
+// allocates (the catalogue's memory test) is told what it will get.
+uint32_t FreeHeapMemory() {
+    uint32_t reachable = ReachableBytes();
+    if (reachable == arenaCapacity) return freeBytes;
+    uint32_t free = 0;
+    for (uint8_t index = 0; index < freeRangeCount && freeRanges[index].offset < reachable; ++index) {
+        uint32_t end = freeRanges[index].offset + freeRanges[index].size;
+        free += (end < reachable ? end : reachable) - freeRanges[index].offset;
+    }
+    return free;
+}
 
 }  // namespace platform
 

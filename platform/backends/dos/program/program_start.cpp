@@ -3,15 +3,13 @@
 // answered with Fail.
 #include "platform/api/program.h"
 
-#include "platform/backends/dos/files/text_bytes.h"
 #include "platform/backends/dos/program/critical_error.h"
+#include "platform/backends/dos/program/handle_table.h"
 
 namespace platform {
 
 void StartProgram(int, char**, StartDrive) {
-    // INT 21h AH=67h; works only after the entry shrank the memory block. A DOS that
-    // refuses keeps its 20 handles.
-    asm volatile("int $0x21" : : "a"(0x6700), "b"(dos::kHandleCount) : "cc", "memory");
+    dos::TakeOwnHandleTable();
     dos::AnswerCriticalErrorsWithFail();
 }
 

@@ -46,6 +46,12 @@ void AnsiRenderer::ForgetScreen() {
     terminalAttribute_ = -1;
 }
 
+void AnsiRenderer::DrawAllAgain() {
+    MatchGridSize();
+    pendingScrolls_ = 0;
+    terminalAttribute_ = -1;
+}
+
 void AnsiRenderer::ScreenResized(int shift) {
     std::vector<uint8_t> wasUncertain;
     wasUncertain.swap(uncertain_);

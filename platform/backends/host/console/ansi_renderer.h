@@ -17,6 +17,9 @@ public:
     // What the terminal shows is unknown: it stays until the grid writes over it. The
     // grid is taken to be blank.
     void ForgetScreen();
+    // What the terminal shows is unknown, and the next flush draws every cell of the
+    // grid, in its colours, and the cursor.
+    void DrawAllAgain();
     // The terminal changed its size, the grid with it, and the terminal moved its rows
     // down by `shift`: the next flush draws every cell the grid drew before and leaves
     // the rest as the terminal shows it.

@@ -20,11 +20,13 @@ constexpr uint8_t kLightGreyOnBlack = 7;
 
 volatile sig_atomic_t breakMarked = 0;
 volatile sig_atomic_t endingSignal = 0;
-// Written by a break or a request to end, so that a wait for keys that began just
-// before the signal still returns.
+// Written by a break, a request to end or a notice, so that a wait for keys that began
+// just before the signal still returns.
 int wakePipe[2] = {-1, -1};
 
-void WakeWaiters() {
+}  // namespace
+
+void WakeKeyWaits() {
     if (wakePipe[1] < 0) return;
     int savedError = errno;
     char byte = 1;
@@ -32,8 +34,6 @@ void WakeWaiters() {
     (void)ignored;
     errno = savedError;
 }
-
-}  // namespace
 
 void OpenBreakWake() {
     if (wakePipe[0] >= 0) return;
@@ -57,14 +57,14 @@ ConsoleSession& Console() {
 
 void MarkBreak() {
     breakMarked = 1;
-    WakeWaiters();
+    WakeKeyWaits();
 }
 
 bool MarkEndingSignal(int signalNumber) {
     if (endingSignal != 0) return false;
     endingSignal = signalNumber;
     breakMarked = 1;
-    WakeWaiters();
+    WakeKeyWaits();
     return true;
 }
 

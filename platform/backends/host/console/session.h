@@ -42,6 +42,9 @@ void OpenBreakWake();
 int BreakWakeDescriptor();
 // Empties it once the wait it ended is over.
 void TakeBreakWake();
+// Makes a wait for keys return, for a notice left by a signal. Safe inside a signal
+// handler.
+void WakeKeyWaits();
 // Safe inside a signal handler.
 void MarkBreak();
 bool BreakMarked();

@@ -11,7 +11,7 @@
 #include "platform/backends/host/console/standard_input_peek.h"
 #include "platform/backends/host/console/terminal_backend.h"
 #include "platform/backends/host/console/terminal_handoff.h"
-#include "platform/backends/host/console/terminal_session.h"
+#include "platform/backends/host/console/terminal_signals.h"
 #include "platform/backends/host/program/program_end.h"
 
 namespace host {
@@ -161,6 +161,8 @@ void TerminalBackend::AfterOutput() {
 
 void TerminalBackend::Flush() {
     TakeResize();
+    // Back from a stop: the terminal shows whatever the shell wrote meanwhile.
+    if (TakeRepaintNotice() && ansi_) ansi_->DrawAllAgain();
     if (ansi_) ansi_->Flush(output_);
     if (plain_) plain_->TakeOutput(output_);
     WriteOut(output_);
@@ -216,8 +218,8 @@ void TerminalBackend::WriteOut(const std::string& bytes) {
             ::poll(&room, 1, -1);
             continue;
         }
-        // A reader that went away has its signal; any other refusal ends the program.
-        if (count < 0 && errno != EPIPE) ConsoleWriteFailed();
+        // A full device or a reader gone away (SIGPIPE is ignored) ends the program.
+        if (count < 0) ConsoleWriteFailed();
         if (count <= 0) return;
         written += static_cast<size_t>(count);
     }

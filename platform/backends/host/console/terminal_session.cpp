@@ -11,6 +11,7 @@
 #include "platform/api/console.h"
 #include "platform/backends/host/console/terminal_backend.h"
 #include "platform/backends/host/console/terminal_handoff.h"
+#include "platform/backends/host/console/terminal_signals.h"
 
 namespace host {
 
@@ -25,17 +26,19 @@ struct TerminalState {
     termios foundMode = {};
     bool haveFoundMode = false;
     volatile sig_atomic_t rawMode = 0;
+    // The console has the terminal: not while a child program has it, nor once given
+    // back at the end. Read by the signal handlers.
+    volatile sig_atomic_t held = 0;
     bool taken = false;  // the terminal is ours and must be given back
 };
 TerminalState terminal;
-
-volatile sig_atomic_t resizeNoticed = 0;
 
 bool ColoursWanted() {
     const char* noColour = std::getenv("NO_COLOR");
     return noColour == nullptr || noColour[0] == '\0';
 }
 
+// Only calls that are safe inside a signal handler.
 void EnterRawMode() {
     if (!terminal.haveFoundMode) return;
     termios raw = terminal.foundMode;
@@ -67,44 +70,6 @@ void ResetColoursAndCursor() {
     (void)ignored;
 }
 
-void OnInterrupt(int) { MarkBreak(); }
-
-void OnWindowChange(int) { resizeNoticed = 1; }
-
-// Terminating and crash signals: the terminal is given back, then the signal takes
-// its ordinary course.
-void OnFatalSignal(int signalNumber) {
-    LeaveRawMode();
-    ResetColoursAndCursor();
-    std::signal(signalNumber, SIG_DFL);
-    std::raise(signalNumber);
-}
-
-// SIGTERM and SIGHUP end the program where Ctrl+Break would, so its clean-up runs
-// between two steps; a second one ends it at once.
-void OnEndingSignal(int signalNumber) {
-    if (!MarkEndingSignal(signalNumber)) OnFatalSignal(signalNumber);
-}
-
-void Handle(int signalNumber, void (*handler)(int), int flags) {
-    struct sigaction action = {};
-    action.sa_handler = handler;
-    action.sa_flags = flags;
-    sigemptyset(&action.sa_mask);
-    ::sigaction(signalNumber, &action, nullptr);
-}
-
-void InstallSignalHandlers() {
-    OpenBreakWake();
-    Handle(SIGINT, OnInterrupt, SA_RESTART);
-    Handle(SIGWINCH, OnWindowChange, SA_RESTART);
-    // SIGPIPE: the reader of the output went away (trelcmdi | head).
-    for (int signalNumber : {SIGTERM, SIGHUP}) Handle(signalNumber, OnEndingSignal, 0);
-    Handle(SIGPIPE, OnFatalSignal, 0);
-    for (int signalNumber : {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT})
-        Handle(signalNumber, OnFatalSignal, SA_RESETHAND | SA_NODEFER);
-}
-
 }  // namespace
 
 void StartTerminalConsole(ConsoleSession& console) {
@@ -121,9 +86,10 @@ void StartTerminalConsole(ConsoleSession& console) {
     console.grid.Reset(columns, rows, kLightGreyOnBlack);
     terminal.backend = new TerminalBackend(console.grid, terminal.setup);
     EnterRawMode();
-    InstallSignalHandlers();
+    InstallTerminalSignals();
     std::atexit(RestoreTerminal);
     terminal.taken = true;
+    terminal.held = 1;
 
     uint8_t column = 1;
     uint8_t row = 1;
@@ -137,9 +103,15 @@ void StartTerminalConsole(ConsoleSession& console) {
     console.backend = terminal.backend;
 }
 
-bool TakeResizeNotice() {
-    if (!resizeNoticed) return false;
-    resizeNoticed = 0;
+void GiveTerminalBackAtOnce() {
+    if (!terminal.held) return;
+    LeaveRawMode();
+    ResetColoursAndCursor();
+}
+
+bool RetakeTerminalAfterStop() {
+    if (!terminal.held) return false;
+    EnterRawMode();
     return true;
 }
 
@@ -148,12 +120,14 @@ bool ConsoleStarted() { return Console().started; }
 void ReleaseTerminalForChild() {
     if (!terminal.taken) return;
     terminal.backend->FinishOutput();
+    terminal.held = 0;
     LeaveRawMode();
     ResetColoursAndCursor();
 }
 
 void ReclaimTerminalAfterChild() {
     if (!terminal.taken) return;
+    terminal.held = 1;
     EnterRawMode();
     if (!terminal.setup.ansiOutput) return;
     // The program may have hidden the cursor or left a colour set.
@@ -176,6 +150,7 @@ void RestoreTerminal() {
     terminal.taken = false;
     ScreenGrid& grid = Console().grid;
     terminal.backend->FinishOutput();
+    terminal.held = 0;
     LeaveRawMode();
     ResetColoursAndCursor();
     // The shell's prompt that follows starts on a line of its own.

@@ -66,6 +66,10 @@ bool ParseOption(const std::string& option, Drive& drive, std::string& reason) {
         drive.label = value;
         return true;
     }
+    if (key == "links" && (value == "follow" || value == "inside")) {
+        drive.followLinks = value == "follow";
+        return true;
+    }
     if (key == "size" && equals != std::string::npos) {
         if (!ParseSize(value, drive.capacity)) {
             reason = "the size must be a number of bytes";
@@ -74,7 +78,7 @@ bool ParseOption(const std::string& option, Drive& drive, std::string& reason) {
         drive.capped = true;
         return true;
     }
-    reason = "unknown option \"" + option + "\" (label= and size= are known)";
+    reason = "unknown option \"" + option + "\" (label=, size= and links=follow or links=inside are known)";
     return false;
 }
 
@@ -134,7 +138,7 @@ void ChooseStart(std::vector<Drive>& drives, const std::string& workingDirectory
     for (const std::string& component : SplitAt(below, '/')) {
         if (component.empty()) continue;
         std::string dosName;
-        if (!DosNameOf(folder, component, dosName)) break;
+        if (!DosNameOf(start, folder, component, dosName)) break;
         folder += "/" + component;
         start.directory += (start.directory.empty() ? "" : "\\") + dosName;
     }

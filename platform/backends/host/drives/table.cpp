@@ -1,5 +1,8 @@
 #include "platform/backends/host/drives/table.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <vector>
 
 #include "platform/portable/short_names.h"
@@ -33,7 +36,10 @@ Drive* DriveByNumber(uint8_t number) {
 }
 
 void ReplaceDrives(Drive* list, int count) {
+    for (Drive& drive : drives)
+        if (drive.rootDescriptor >= 0) ::close(drive.rootDescriptor);
     drives.assign(list, list + count);
+    for (Drive& drive : drives) drive.rootDescriptor = ::open(drive.root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     if (count > 0) currentLetter = list[0].letter;
 }
 

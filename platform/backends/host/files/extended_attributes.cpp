@@ -21,9 +21,10 @@ int HexDigit(char character) {
 }
 
 // The stored byte, or archive alone when there is none or it cannot be read.
-uint8_t StoredBits(const std::string& hostPath) {
+uint8_t StoredBits(const std::string& path, bool followLast) {
     char value[16];
-    ssize_t length = ::getxattr(hostPath.c_str(), kAttributeName, value, sizeof value);
+    ssize_t length = followLast ? ::getxattr(path.c_str(), kAttributeName, value, sizeof value)
+                                : ::lgetxattr(path.c_str(), kAttributeName, value, sizeof value);
     if (length < 3 || value[0] != '0' || (value[1] != 'x' && value[1] != 'X')) return platform::kArchive;
     int byte = 0;
     for (ssize_t i = 2; i < length && value[i] != '\0'; ++i) {
@@ -40,8 +41,8 @@ bool IsReadOnly(const struct stat& info) {
     return S_ISREG(info.st_mode) && (info.st_mode & S_IWUSR) == 0;
 }
 
-uint8_t ReadDosAttributes(const std::string& hostPath, const struct stat& info) {
-    uint8_t attributes = StoredBits(hostPath);
+uint8_t ReadDosAttributes(const std::string& path, const struct stat& info, bool followLast) {
+    uint8_t attributes = StoredBits(path, followLast);
     if (S_ISDIR(info.st_mode)) attributes |= platform::kDirectory;
     if (IsReadOnly(info)) attributes |= platform::kReadOnly;
     return attributes;

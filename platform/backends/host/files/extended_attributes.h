@@ -9,12 +9,15 @@
 
 namespace host {
 
-uint8_t ReadDosAttributes(const std::string& hostPath, const struct stat& info);
+// Paths here lead to the entry by no link that could leave its drive: a DescriptorPath,
+// or the host path on a drive that follows links. `followLast` false reads the last
+// name itself, never what it may have been turned into a link to.
+uint8_t ReadDosAttributes(const std::string& path, const struct stat& info, bool followLast = true);
 // Sets the permission and the extended attribute; false when the permission cannot be
 // changed.
-bool WriteDosAttributes(const std::string& hostPath, const struct stat& info, uint8_t attributes);
+bool WriteDosAttributes(const std::string& path, const struct stat& info, uint8_t attributes);
 // Back to the normal attribute (archive only), as a new file has it.
-void ClearDosAttributes(const std::string& hostPath);
+void ClearDosAttributes(const std::string& path);
 bool IsReadOnly(const struct stat& info);
 
 }  // namespace host

@@ -1,5 +1,9 @@
 // Reading and setting the attributes of entries.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "platform/api/files.h"
+#include "platform/backends/host/files/beneath.h"
 #include "platform/backends/host/files/extended_attributes.h"
 #include "platform/backends/host/files/path_resolution.h"
 #include "platform/portable/io_results.h"
@@ -16,8 +20,15 @@ uint8_t GetAttributes(TextView name) {
         platform::SetSearchError(kFileNotFound);
         return 0;
     }
+    int entry = host::OpenBeneath(*target.drive, target.HostPath(), O_PATH);
+    if (entry < 0) {
+        platform::SetSearchError(kFileNotFound);
+        return 0;
+    }
     platform::SetSearchError(kNoError);
-    return host::ReadDosAttributes(target.HostPath(), target.entry.info);
+    uint8_t attributes = host::ReadDosAttributes(host::DescriptorPath(entry), target.entry.info);
+    ::close(entry);
+    return attributes;
 }
 
 void SetAttributes(TextView name, uint8_t attributes) {
@@ -27,7 +38,10 @@ void SetAttributes(TextView name, uint8_t attributes) {
     // A label cannot be made, nor a file turned into a directory.
     if ((attributes & kVolumeLabel) != 0 || ((attributes & kDirectory) != 0 && !target.IsFolder()))
         return platform::SetSearchError(kAccessDenied);
-    bool written = host::WriteDosAttributes(target.HostPath(), target.entry.info, attributes & ~kDirectory);
+    int entry = host::OpenBeneath(*target.drive, target.HostPath(), O_PATH);
+    if (entry < 0) return platform::SetSearchError(kFileNotFound);
+    bool written = host::WriteDosAttributes(host::DescriptorPath(entry), target.entry.info, attributes & ~kDirectory);
+    ::close(entry);
     platform::SetSearchError(written ? kNoError : kAccessDenied);
 }
 

@@ -5,6 +5,7 @@
 
 #include "platform/api/files.h"
 #include "platform/backends/host/drives/drives_space.h"
+#include "platform/backends/host/files/beneath.h"
 #include "platform/backends/host/files/extended_attributes.h"
 #include "platform/backends/host/files/file_table.h"
 #include "platform/backends/host/files/path_resolution.h"
@@ -36,7 +37,7 @@ host::OpenFile DeviceFile(host::Device device, bool forInput) {
 }
 
 IOResult OpenHostFile(FileHandle& file, const host::HostTarget& target, int flags) {
-    int descriptor = ::open(target.HostPath().c_str(), flags | O_CLOEXEC);
+    int descriptor = host::OpenBeneath(*target.drive, target.HostPath(), flags);
     if (descriptor < 0) return platform::RecordIOResult(kAccessDenied);
     host::OpenFile open;
     open.kind = host::FileKind::kHostFile;
@@ -69,11 +70,12 @@ bool CanBeNewName(const std::string& name) {
 
 IOResult CreateNewHostFile(FileHandle& file, host::HostTarget& target) {
     if (!CanBeNewName(target.name)) return platform::RecordIOResult(kPathNotFound);
-    std::string path = target.folder + "/" + target.name;
-    int descriptor = ::open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // Only a new entry: a name the listing left out (a link leading out of the drive or
+    // nowhere) is never written through.
+    int descriptor = host::OpenBeneath(*target.drive, target.folder + "/" + target.name, O_RDWR | O_CREAT | O_EXCL, 0666);
     if (descriptor < 0) return platform::RecordIOResult(kAccessDenied);
     KeepOwnerAccess(descriptor);
-    host::EntryAdded(target.folder, target.name);
+    host::EntryAdded(*target.drive, target.folder, target.name);
     host::OpenFile open;
     open.kind = host::FileKind::kHostFile;
     open.descriptor = descriptor;
@@ -118,7 +120,7 @@ IOResult CreateFile(FileHandle& file, TextView name) {
     IOResult opened = OpenHostFile(file, target, O_RDWR | O_TRUNC);
     if (opened.Failed()) return opened;
     // The count made on opening already saw the emptied file.
-    host::ClearDosAttributes(target.HostPath());
+    host::ClearDosAttributes(host::DescriptorPath(host::FindOpenFile(file)->descriptor));
     return opened;
 }
 

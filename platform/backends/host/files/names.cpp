@@ -1,13 +1,16 @@
 #include "platform/backends/host/files/names.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <iterator>
 #include <map>
 
 #include "platform/api/paths.h"
+#include "platform/backends/host/files/beneath.h"
 #include "platform/backends/host/files/host_text.h"
 #include "platform/backends/host/files/short_aliases.h"
 #include "platform/portable/short_names.h"
@@ -47,7 +50,10 @@ struct FolderNames {
     bool followsOwnChange = false;
 };
 
+// Keyed by TableKey: the drive's letter, then the host folder.
 std::map<std::string, FolderNames> folders;
+
+std::string TableKey(const Drive& drive, const std::string& folder) { return drive.letter + folder; }
 
 std::string UpperCopy(const std::string& text) {
     std::string upper = text;
@@ -59,21 +65,32 @@ bool IsLongName(const std::string& name) { return host::IsLongerThanShortName(Vi
 
 bool IsListedType(unsigned char type) { return type == DT_REG || type == DT_DIR; }
 
-bool ReadNames(const std::string& folder, std::vector<std::string>& names) {
-    DIR* stream = ::opendir(folder.c_str());
-    if (stream == nullptr) return false;
+// The folder's files and folders, sorted by host name, read through the folder opened
+// beneath the drive's root. With `withStatus` each one's status is read; without it
+// only entries of other kinds (links) are looked at, to see whether they count.
+bool ReadNames(const Drive& drive, const std::string& folder, std::vector<HostEntry>& found, bool withStatus) {
+    int descriptor = OpenBeneath(drive, folder, O_RDONLY | O_DIRECTORY);
+    if (descriptor < 0) return false;
+    DIR* stream = ::fdopendir(descriptor);
+    if (stream == nullptr) {
+        ::close(descriptor);
+        return false;
+    }
     while (struct dirent* entry = ::readdir(stream)) {
-        std::string name = entry->d_name;
-        if (name == "." || name == "..") continue;
-        if (!IsListedType(entry->d_type)) {
-            struct stat info;
-            if (::stat((folder + "/" + name).c_str(), &info) != 0) continue;
-            if (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) continue;
+        HostEntry item;
+        item.hostName = entry->d_name;
+        if (item.hostName == "." || item.hostName == "..") continue;
+        if (withStatus || !IsListedType(entry->d_type)) {
+            if (!EntryStatusBeneath(drive, descriptor, item.hostName, folder + "/" + item.hostName, item.info,
+                                    item.link))
+                continue;
+            if (!S_ISREG(item.info.st_mode) && !S_ISDIR(item.info.st_mode)) continue;
         }
-        names.push_back(name);
+        found.push_back(std::move(item));
     }
     ::closedir(stream);
-    std::sort(names.begin(), names.end());
+    std::sort(found.begin(), found.end(),
+              [](const HostEntry& left, const HostEntry& right) { return left.hostName < right.hostName; });
     return true;
 }
 
@@ -175,9 +192,13 @@ void NoteStatus(FolderNames& table, const struct stat& info) {
     table.settled = now.tv_sec - info.st_mtim.tv_sec >= 2;
 }
 
-FolderNames* ReadFolder(const std::string& folder, const struct stat& info, std::vector<std::string>& names) {
-    if (!ReadNames(folder, names)) return nullptr;
-    FolderNames& table = folders[folder];
+FolderNames* ReadFolder(const Drive& drive, const std::string& folder, const struct stat& info,
+                        std::vector<HostEntry>& found, bool withStatus) {
+    if (!ReadNames(drive, folder, found, withStatus)) return nullptr;
+    std::vector<std::string> names;
+    names.reserve(found.size());
+    for (const HostEntry& entry : found) names.push_back(entry.hostName);
+    FolderNames& table = folders[TableKey(drive, folder)];
     Refresh(table, names);
     NoteStatus(table, info);
     table.followsOwnChange = false;
@@ -186,28 +207,29 @@ FolderNames* ReadFolder(const std::string& folder, const struct stat& info, std:
 
 // The folder's table, read again unless its status is the one it matches, or when
 // `reread`.
-FolderNames* CurrentNames(const std::string& folder, bool reread, const struct stat* status) {
+FolderNames* CurrentNames(const Drive& drive, const std::string& folder, bool reread, const struct stat* status) {
     struct stat info;
     if (status != nullptr && !reread) info = *status;
     else if (::stat(folder.c_str(), &info) != 0) return nullptr;
     if (!S_ISDIR(info.st_mode)) return nullptr;
-    auto known = folders.find(folder);
+    auto known = folders.find(TableKey(drive, folder));
     if (!reread && known != folders.end() && known->second.current && SameStatus(known->second, info))
         return &known->second;
-    std::vector<std::string> names;
-    return ReadFolder(folder, info, names);
+    std::vector<HostEntry> found;
+    return ReadFolder(drive, folder, info, found, false);
 }
 
 // Fills `entry` from the host name `FindName` picks in the table. A miss, or a name whose
 // file has gone, reads an unsettled folder again once.
 template <typename FindName>
-bool FindEntry(const std::string& folder, FindName findName, HostEntry& entry,
+bool FindEntry(const Drive& drive, const std::string& folder, FindName findName, HostEntry& entry,
                const struct stat* folderStatus) {
     for (bool reread : {false, true}) {
-        FolderNames* table = CurrentNames(folder, reread, folderStatus);
+        FolderNames* table = CurrentNames(drive, folder, reread, folderStatus);
         if (table == nullptr) return false;
         const std::string* hostName = findName(*table);
-        if (hostName != nullptr && ::stat((folder + "/" + *hostName).c_str(), &entry.info) == 0) {
+        std::string path = hostName == nullptr ? std::string() : folder + "/" + *hostName;
+        if (hostName != nullptr && EntryStatusBeneath(drive, AT_FDCWD, path, path, entry.info, entry.link)) {
             entry.hostName = *hostName;
             entry.dosName = table->namingByHost[*hostName].dosName;
             return true;
@@ -219,10 +241,10 @@ bool FindEntry(const std::string& folder, FindName findName, HostEntry& entry,
 }
 
 // The entry of `folder` called `dosName` (any case).
-bool FindHostEntry(const std::string& folder, const std::string& dosName, HostEntry& entry,
+bool FindHostEntry(const Drive& drive, const std::string& folder, const std::string& dosName, HostEntry& entry,
                    const struct stat* folderStatus) {
     std::string upper = UpperCopy(dosName);
-    return FindEntry(folder, [&upper](FolderNames& table) -> const std::string* {
+    return FindEntry(drive, folder, [&upper](FolderNames& table) -> const std::string* {
         auto found = table.hostByDos.find(upper);
         return found == table.hostByDos.end() ? nullptr : &found->second;
     }, entry, folderStatus);
@@ -236,8 +258,8 @@ std::string CutToShortName(const std::string& upper) {
 }
 
 // After this layer's own change: the table follows it, when it was current.
-FolderNames* TableToFollow(const std::string& folder) {
-    auto known = folders.find(folder);
+FolderNames* TableToFollow(const Drive& drive, const std::string& folder) {
+    auto known = folders.find(TableKey(drive, folder));
     if (known == folders.end() || !known->second.current) return nullptr;
     struct stat info;
     if (::stat(folder.c_str(), &info) != 0) {
@@ -251,35 +273,32 @@ FolderNames* TableToFollow(const std::string& folder) {
 
 }  // namespace
 
-bool ListHostFolder(const std::string& folder, std::vector<HostEntry>& entries) {
+bool ListHostFolder(const Drive& drive, const std::string& folder, std::vector<HostEntry>& entries) {
     struct stat info;
     if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
-    std::vector<std::string> names;
-    FolderNames* table = ReadFolder(folder, info, names);
+    std::vector<HostEntry> found;
+    FolderNames* table = ReadFolder(drive, folder, info, found, true);
     if (table == nullptr) return false;
     entries.clear();
-    for (const std::string& name : names) {
-        auto named = table->namingByHost.find(name);
+    for (HostEntry& entry : found) {
+        auto named = table->namingByHost.find(entry.hostName);
         if (named == table->namingByHost.end()) continue;
-        HostEntry entry;
-        if (::stat((folder + "/" + name).c_str(), &entry.info) != 0) continue;
-        entry.hostName = name;
         entry.dosName = named->second.dosName;
         entries.push_back(std::move(entry));
     }
     return true;
 }
 
-TypedName LookUpTypedName(const std::string& folder, const std::string& typed,
+TypedName LookUpTypedName(const Drive& drive, const std::string& folder, const std::string& typed,
                           const struct stat* folderStatus) {
     TypedName result;
     std::string upper = UpperCopy(typed);
     if (!IsLongName(typed) || platform::HasWildcard(ViewOf(typed))) {
         result.dosName = upper;
-        result.exists = FindHostEntry(folder, upper, result.entry, folderStatus);
+        result.exists = FindHostEntry(drive, folder, upper, result.entry, folderStatus);
         return result;
     }
-    result.exists = FindEntry(folder, [&upper](FolderNames& table) -> const std::string* {
+    result.exists = FindEntry(drive, folder, [&upper](FolderNames& table) -> const std::string* {
         // The first of case twins: lower_bound, as find may give any of them.
         auto found = table.longHostByUpper.lower_bound(upper);
         return found == table.longHostByUpper.end() || found->first != upper ? nullptr : &found->second;
@@ -290,18 +309,18 @@ TypedName LookUpTypedName(const std::string& folder, const std::string& typed,
     }
     result.dosName = CutToShortName(upper);
     result.valid = platform::CutsToValidShortName(ViewOf(upper));
-    if (result.valid) result.exists = FindHostEntry(folder, result.dosName, result.entry, folderStatus);
+    if (result.valid) result.exists = FindHostEntry(drive, folder, result.dosName, result.entry, folderStatus);
     return result;
 }
 
-void EntryAdded(const std::string& folder, const std::string& hostName) {
-    FolderNames* table = TableToFollow(folder);
+void EntryAdded(const Drive& drive, const std::string& folder, const std::string& hostName) {
+    FolderNames* table = TableToFollow(drive, folder);
     if (table == nullptr || table->namingByHost.count(hostName) != 0) return;
     if (!TakePlainName(*table, hostName)) GiveAlias(*table, hostName);
 }
 
-void EntryRemoved(const std::string& folder, const std::string& hostName) {
-    FolderNames* table = TableToFollow(folder);
+void EntryRemoved(const Drive& drive, const std::string& folder, const std::string& hostName) {
+    FolderNames* table = TableToFollow(drive, folder);
     if (table == nullptr) return;
     auto named = table->namingByHost.find(hostName);
     if (named != table->namingByHost.end()) Forget(*table, named);

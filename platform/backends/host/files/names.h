@@ -8,17 +8,24 @@
 #include <string>
 #include <vector>
 
+#include "platform/backends/host/drives/table.h"
+
 namespace host {
 
 struct HostEntry {
     std::string hostName;
     std::string dosName;  // upper case
-    struct stat info;     // of the target, links followed; filled by listings only
+    struct stat info;     // of the target, links followed beneath the drive's root
+    bool link = false;    // the entry is a link that stays beneath the root
 };
+
+// A folder's names belong to the drive it is reached on: which links count as its
+// entries depends on that drive's root. Links that lead out of it, or nowhere, are no
+// entries (unless the drive follows links).
 
 // Files and folders of `folder` (no "." and ".."), sorted by host name, with their DOS
 // names and status. False when the folder cannot be read.
-bool ListHostFolder(const std::string& folder, std::vector<HostEntry>& entries);
+bool ListHostFolder(const Drive& drive, const std::string& folder, std::vector<HostEntry>& entries);
 
 // A typed name component as DOS sees it in a folder.
 struct TypedName {
@@ -31,13 +38,13 @@ struct TypedName {
 // name (any case) when there is one, else it is cut to 8.3 as DOS cuts it. Any other
 // component is the entry of that DOS name (any case). `folderStatus`, when given, is the
 // folder's status just read (by the walk that reached it), which spares reading it again.
-TypedName LookUpTypedName(const std::string& folder, const std::string& typed,
+TypedName LookUpTypedName(const Drive& drive, const std::string& folder, const std::string& typed,
                           const struct stat* folderStatus = nullptr);
 
 // This layer added or removed the entry `hostName` of `folder`, right after a lookup in
 // that folder: the names are kept without reading the folder again.
-void EntryAdded(const std::string& folder, const std::string& hostName);
-void EntryRemoved(const std::string& folder, const std::string& hostName);
+void EntryAdded(const Drive& drive, const std::string& folder, const std::string& hostName);
+void EntryRemoved(const Drive& drive, const std::string& folder, const std::string& hostName);
 // A program ran: every folder is read again next time.
 void AllFoldersChanged();
 void ForgetDosNames();

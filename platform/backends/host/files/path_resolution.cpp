@@ -21,7 +21,7 @@ bool WalkFolders(HostFolder& result, TextView below) {
         std::string component = text.substr(start, end - start);
         start = end + 1;
         if (component.empty()) continue;
-        TypedName typed = LookUpTypedName(result.folder, component, result.statusKnown ? &result.status : nullptr);
+        TypedName typed = LookUpTypedName(*result.drive, result.folder, component, result.statusKnown ? &result.status : nullptr);
         if (!typed.exists || !S_ISDIR(typed.entry.info.st_mode)) return false;
         result.folder += "/" + typed.entry.hostName;
         result.status = typed.entry.info;
@@ -102,7 +102,7 @@ HostTarget ResolveTarget(TextView path) {
     }
     target.device = DeviceOf(name);
     if (target.device != Device::kNone || target.name.empty()) return target;
-    TypedName typed = LookUpTypedName(target.folder, target.name, folder.statusKnown ? &folder.status : nullptr);
+    TypedName typed = LookUpTypedName(*target.drive, target.folder, target.name, folder.statusKnown ? &folder.status : nullptr);
     if (!typed.valid) target.error = 3;
     target.name = typed.dosName;
     target.exists = typed.exists;
@@ -110,9 +110,9 @@ HostTarget ResolveTarget(TextView path) {
     return target;
 }
 
-bool DosNameOf(const std::string& folder, const std::string& hostName, std::string& dosName) {
+bool DosNameOf(const Drive& drive, const std::string& folder, const std::string& hostName, std::string& dosName) {
     std::vector<HostEntry> entries;
-    if (!ListHostFolder(folder, entries)) return false;
+    if (!ListHostFolder(drive, folder, entries)) return false;
     for (const HostEntry& entry : entries) {
         if (entry.hostName != hostName) continue;
         dosName = entry.dosName;

@@ -42,7 +42,7 @@ HostFolder ResolveFolder(TextView path);
 // The folder part as ResolveFolder, then the last name looked up in it as typed; path
 // not found when the whole name, expanded, is longer than a DOS name.
 HostTarget ResolveTarget(TextView path);
-// The DOS name of the host entry `hostName` of `folder`, for the start directory.
-bool DosNameOf(const std::string& folder, const std::string& hostName, std::string& dosName);
+// The DOS name of the host entry `hostName` of `folder` on `drive`, for the start directory.
+bool DosNameOf(const Drive& drive, const std::string& folder, const std::string& hostName, std::string& dosName);
 
 }  // namespace host

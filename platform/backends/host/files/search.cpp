@@ -1,5 +1,8 @@
 // Directory searches: the listing is taken at FindFirstEntry (volume label, "." and
 // "..", then the entries sorted by DOS name) and handed out by FindNextEntry.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <deque>
 #include <map>
@@ -7,6 +10,7 @@
 #include <vector>
 
 #include "platform/api/search.h"
+#include "platform/backends/host/files/beneath.h"
 #include "platform/backends/host/files/extended_attributes.h"
 #include "platform/backends/host/files/file_time.h"
 #include "platform/backends/host/files/host_text.h"
@@ -70,10 +74,10 @@ std::string LabelEntryName(const std::string& label) {
     return label.substr(0, 8) + "." + label.substr(8);
 }
 
-FoundEntry EntryFromStatus(const std::string& name, const std::string& hostPath, const struct stat& info) {
+FoundEntry EntryFromStatus(const std::string& name, const struct stat& info) {
     FoundEntry found;
     found.name = name;
-    found.attributes = host::ReadDosAttributes(hostPath, info);
+    found.attributes = 0;
     found.packedTime = host::PackDosTime(info.st_mtim.tv_sec);
     bool file = S_ISREG(info.st_mode);
     found.size = file ? static_cast<int32_t>(std::min<int64_t>(info.st_size, kLargestSize)) : 0;
@@ -90,28 +94,46 @@ void AddLabel(Listing& listing, const host::Drive& drive, const std::string& fol
     listing.entries.push_back(label);
 }
 
-void AddDotEntries(Listing& listing, const std::string& folder, TextView pattern) {
+void AddDotEntries(Listing& listing, const host::Drive& drive, const std::string& folder, TextView pattern) {
     const char* names[] = {".", ".."};
     const std::string paths[] = {folder, folder + "/.."};
     for (int i = 0; i < 2; ++i) {
         if (!platform::MatchesWildcard(pattern, TextView(names[i], static_cast<uint8_t>(i + 1)))) continue;
         struct stat info;
-        if (::stat(paths[i].c_str(), &info) != 0) continue;
-        FoundEntry dot = EntryFromStatus(names[i], paths[i], info);
+        if (!host::StatusBeneath(drive, paths[i], info)) continue;
+        FoundEntry dot = EntryFromStatus(names[i], info);
         dot.attributes = platform::kDirectory;
         listing.entries.push_back(dot);
     }
 }
 
-void AddFolderEntries(Listing& listing, const std::string& folder, TextView pattern, uint8_t mask) {
+// The entry's attributes through the folder opened beneath the root: its own name, not
+// followed, or for a link, what it leads to beneath the root.
+uint8_t EntryAttributes(const host::Drive& drive, int folder, const std::string& folderPath,
+                        const host::HostEntry& entry) {
+    if (drive.followLinks) return host::ReadDosAttributes(folderPath + "/" + entry.hostName, entry.info);
+    std::string ownName = host::DescriptorPath(folder) + "/" + entry.hostName;
+    int target = entry.link ? host::OpenBeneath(drive, folderPath + "/" + entry.hostName, O_PATH) : -1;
+    if (target < 0) return host::ReadDosAttributes(ownName, entry.info, false);
+    uint8_t attributes = host::ReadDosAttributes(host::DescriptorPath(target), entry.info);
+    ::close(target);
+    return attributes;
+}
+
+void AddFolderEntries(Listing& listing, const host::Drive& drive, const std::string& folder, TextView pattern,
+                      uint8_t mask) {
     std::vector<host::HostEntry> entries;
-    if (!host::ListHostFolder(folder, entries)) return;
+    if (!host::ListHostFolder(drive, folder, entries)) return;
+    int opened = drive.followLinks ? -1 : host::OpenBeneath(drive, folder, O_PATH | O_DIRECTORY);
+    if (opened < 0 && !drive.followLinks) return;
     std::vector<FoundEntry> found;
     for (const host::HostEntry& entry : entries) {
         if (!platform::MatchesWildcard(pattern, ViewOf(entry.dosName))) continue;
-        FoundEntry item = EntryFromStatus(entry.dosName, folder + "/" + entry.hostName, entry.info);
+        FoundEntry item = EntryFromStatus(entry.dosName, entry.info);
+        item.attributes = EntryAttributes(drive, opened, folder, entry);
         if (MaskAdmits(mask, item.attributes)) found.push_back(item);
     }
+    if (opened >= 0) ::close(opened);
     std::sort(found.begin(), found.end(),
               [](const FoundEntry& left, const FoundEntry& right) { return left.name < right.name; });
     listing.entries.insert(listing.entries.end(), found.begin(), found.end());
@@ -161,8 +183,8 @@ void FindFirstEntry(TextView pattern, uint8_t attributeMask, SearchRecord& recor
     if (!name.IsEmpty()) {
         if ((attributeMask & kVolumeLabel) != 0 && root) AddLabel(listing, *target.drive, target.folder, name);
         if (attributeMask != kVolumeLabel) {
-            if ((attributeMask & kDirectory) != 0 && !root) AddDotEntries(listing, target.folder, name);
-            AddFolderEntries(listing, target.folder, name, attributeMask);
+            if ((attributeMask & kDirectory) != 0 && !root) AddDotEntries(listing, *target.drive, target.folder, name);
+            AddFolderEntries(listing, *target.drive, target.folder, name, attributeMask);
         }
     }
     record.searchHandle = StoreListing(std::move(listing));

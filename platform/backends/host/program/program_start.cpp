@@ -1,4 +1,5 @@
-// Program start: drives from TREL_DRIVES and the command tail.
+// Program start: the standard streams, drives from TREL_DRIVES and the command tail.
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -27,11 +28,25 @@ std::string ParentFolder(const std::string& folder) {
     return folder.substr(0, slash);
 }
 
+// A standard stream closed at the start is opened on /dev/null, read-only: otherwise
+// the first pipe or file opened would take its number. Input then ends at once and
+// output fails as on a full device; a program started later finds all three.
+void OpenClosedStandardStreams() {
+    for (int stream = STDIN_FILENO; stream <= STDERR_FILENO; ++stream) {
+        if (::fcntl(stream, F_GETFD) != -1) continue;
+        int opened = ::open("/dev/null", O_RDONLY);
+        if (opened < 0 || opened == stream) continue;
+        ::dup2(opened, stream);
+        ::close(opened);
+    }
+}
+
 }  // namespace
 
 namespace platform {
 
 void StartProgram(int argumentCount, char** arguments, StartDrive startDrive) {
+    OpenClosedStandardStreams();
     host::RecordCommandTail(argumentCount, arguments);
     const char* drives = std::getenv("TREL_DRIVES");
     std::string working = WorkingDirectory();

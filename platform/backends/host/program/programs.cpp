@@ -52,10 +52,11 @@ std::string StartFolder() {
     return drive->root;
 }
 
-// In the child: signals as a new program expects them, then the program itself.
+// In the child: signals as a new program expects them, then the program itself. The
+// ignored ones above all, as they would stay ignored through execve.
 [[noreturn]] void RunChild(const std::string& folder, std::vector<char*>& argv) {
-    const int defaults[] = {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGPIPE,
-                            SIGCHLD, SIGWINCH, SIGTERM, SIGHUP, SIGALRM};
+    const int defaults[] = {SIGINT, SIGQUIT, SIGTSTP, SIGTTIN, SIGTTOU, SIGPIPE, SIGXFSZ,
+                            SIGCHLD, SIGWINCH, SIGTERM, SIGHUP, SIGALRM, SIGCONT};
     for (int signal : defaults) ::signal(signal, SIG_DFL);
     sigset_t none;
     sigemptyset(&none);

@@ -1,9 +1,9 @@
-// Host folders opened, counted in front of opendir(3).
+// Host folders opened, counted in front of fdopendir(3).
 #include <dirent.h>
 
 #include "platform/backends/host/testing/test_hooks.h"
 
-extern "C" DIR* __real_opendir(const char* path);
+extern "C" DIR* __real_fdopendir(int descriptor);
 
 namespace {
 
@@ -11,8 +11,8 @@ uint32_t foldersOpened = 0;
 
 }  // namespace
 
-extern "C" DIR* __wrap_opendir(const char* path) {
-    DIR* folder = __real_opendir(path);
+extern "C" DIR* __wrap_fdopendir(int descriptor) {
+    DIR* folder = __real_fdopendir(descriptor);
     if (folder != nullptr) ++foldersOpened;
     return folder;
 }
