@@ -1,7 +1,6 @@
 // Starting a program: the DOS name resolved to its host file, started with execve (no
 // shell) in the host folder of the current DOS directory; the terminal is handed over
 // for the run and taken back afterwards.
-#include <errno.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +13,7 @@
 #include "platform/api/programs.h"
 #include "platform/backends/host/console/terminal_handoff.h"
 #include "platform/backends/host/files/file_table.h"
+#include "platform/backends/host/files/interrupted_calls.h"
 #include "platform/backends/host/files/names.h"
 #include "platform/backends/host/files/path_resolution.h"
 
@@ -68,8 +68,7 @@ std::string StartFolder() {
 
 void WaitFor(pid_t child) {
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    (void)host::RetryInterrupted([&] { return ::waitpid(child, &status, 0); });
 }
 
 }  // namespace
