@@ -21,8 +21,6 @@ extern char** environ;
 
 namespace {
 
-constexpr uint8_t kLongestTail = 126;
-
 bool IsSeparator(char character) { return static_cast<uint8_t>(character) <= 32; }
 
 std::vector<std::string> SplitTail(TextView tail) {
@@ -79,7 +77,7 @@ void ExecuteProgram(TextView path, TextView tail) {
     host::HostTarget target = host::ResolveTarget(path);
     if (target.error != 0 || !target.exists || target.IsFolder()) return;
     std::string hostPath = target.HostPath();
-    std::vector<std::string> words = SplitTail(tail.Slice(0, kLongestTail));
+    std::vector<std::string> words = SplitTail(tail.Slice(0, platform::kLongestProgramTail));
     std::vector<char*> argv;
     argv.push_back(hostPath.data());
     for (std::string& word : words) argv.push_back(word.data());
