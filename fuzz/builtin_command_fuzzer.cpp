@@ -15,13 +15,12 @@
 #include "platform/backends/host/testing/test_hooks.h"
 #include "shell/command_words.h"
 #include "shell/common/echo_flag.h"
+#include "shell/interpreter.h"
 #include "shell/run_command_line.h"
 
 using fuzzsupport::Require;
 
 namespace {
-
-constexpr uint32_t kInterpreterHeap = 165520;
 
 const TextView kBuiltins[] = {"CLS", "ECHO", "ECHO.", "PAUSE", "CD", "CHDIR", "MKDIR", "RMDIR",
                               "DIR", "VER", "COPY", "MOVE", "DEL", "EXIT", "LANG"};
@@ -76,7 +75,7 @@ bool RunsNothingOutside(const Text255& line) {
 
 void StartRun(const std::string& keys) {
     FreeCatalogue();
-    host::ResetHeap(kInterpreterHeap);
+    host::ResetHeap(kInterpreterHeapBytes);
     host::ResetDosState();
     LayOutDrives();
     Require(platform::ChangeDirectory("A:\\").Succeeded() && platform::ChangeDirectory("C:\\").Succeeded(),
@@ -101,7 +100,7 @@ void RunLine(const Text255& line) {
     int descriptorsBefore = OpenDescriptorCount();
     RunCommandLine(line);
     Require(OpenDescriptorCount() == descriptorsBefore, "a command closes the files it opened");
-    Require(CatalogueCount() != 0 || platform::FreeHeapMemory() == kInterpreterHeap,
+    Require(CatalogueCount() != 0 || platform::FreeHeapMemory() == kInterpreterHeapBytes,
             "nothing but the catalogue stays in the heap");
 }
 

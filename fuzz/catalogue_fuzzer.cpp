@@ -9,12 +9,12 @@
 #include "fuzz/support/fuzz_support.h"
 #include "platform/api/heap.h"
 #include "platform/backends/host/testing/test_hooks.h"
+#include "shell/interpreter.h"
 
 using fuzzsupport::Require;
 
 namespace {
 
-constexpr uint32_t kInterpreterHeap = 165520;
 const TextView kFileName("C:\\CAT.MSG");
 
 // Message `number` of the file with every `$` replaced by the argument, cut at 255.
@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzsupport::ThrowOnExit();
     host::ResetDosState();
     uint8_t heapByte = data[0];
-    uint32_t heap = heapByte & 0x80 ? static_cast<uint32_t>(heapByte & 0x7f) * 64 : kInterpreterHeap;
+    uint32_t heap = heapByte & 0x80 ? static_cast<uint32_t>(heapByte & 0x7f) * 64 : kInterpreterHeapBytes;
     host::ResetHeap(heap);
     fuzzsupport::InputPieces pieces(data + 1, size - 1);
     fuzzsupport::ExactText argument = pieces.Next();

@@ -16,14 +16,13 @@
 #include "platform/api/heap.h"
 #include "platform/backends/host/testing/test_hooks.h"
 #include "platform/api/program.h"
+#include "shell/interpreter.h"
 #include "tools/catdump.h"
 #include "tools/catmake.h"
 
 using fuzzsupport::Require;
 
 namespace {
-
-constexpr uint32_t kInterpreterHeap = 165520;
 
 // The source lines: the text ends at the first Ctrl-Z, a line at a carriage return
 // (with a line feed right after it), each cut at 255 characters.
@@ -83,7 +82,7 @@ int RunTool(int (*tool)(), const char* name, const char* input, const char* outp
 }
 
 void CheckCatalogue(const std::vector<std::string>& texts) {
-    host::ResetHeap(kInterpreterHeap);
+    host::ResetHeap(kInterpreterHeapBytes);
     LoadCatalogue("C:\\OUT.MSG");
     if (LastCatalogueStatus() == CatalogueStatus::kNotEnoughMemory) return;
     Require(LastCatalogueStatus() == CatalogueStatus::kLoaded, "the made file loads");

@@ -20,6 +20,7 @@ IOResult ChangeDirectory(TextView path);
 // only change of directory this is, cannot afford.
 IOResult ChangeToParentDirectory();
 IOResult MakeDirectory(TextView path);
+// The current directory of any drive is refused with error 16.
 IOResult RemoveDirectory(TextView path);
 // Read-only files are refused with error 5.
 IOResult EraseFile(TextView name);

@@ -8,7 +8,7 @@ namespace platform {
 
 enum ErrorCode : uint16_t {
     kNoError = 0, kFileNotFound = 2, kPathNotFound = 3, kTooManyOpenFiles = 4,
-    kAccessDenied = 5, kInvalidHandle = 6, kInvalidDrive = 15, kNoMoreFiles = 18,
+    kAccessDenied = 5, kInvalidDrive = 15, kCurrentDirectoryRemoval = 16, kNoMoreFiles = 18,
     kDiskReadError = 100, kDiskWriteError = 101, kFileNotOpen = 103, kHeapOverflow = 203,
     kInvalidPointer = 204,
 };

@@ -23,8 +23,6 @@
 
 namespace {
 
-// As the interpreter's own start reserves it.
-constexpr uint32_t kInterpreterHeapBytes = 165520;
 constexpr uint8_t kColumns = 80;
 constexpr uint8_t kRows = 25;
 

@@ -7,12 +7,12 @@
 #include "platform/api/search.h"
 #include "platform/api/heap.h"
 #include "platform/api/program.h"
+#include "shell/interpreter.h"
 
 namespace {
 
 using platform::HeapBlock;
 
-constexpr uint32_t kCapacity = 165520;
 constexpr char kPattern[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
 constexpr uint16_t kFileBytes = 4000;
 
@@ -39,20 +39,20 @@ bool FarCopiesAgree(HeapBlock block, uint32_t size) {
 // A block costs exactly its size, the free figure is exact, and released neighbours
 // merge back into one range that a block of the whole capacity fits again.
 uint8_t FirstFailedHeapCheck() {
-    platform::StartHeap(kCapacity);
-    if (platform::FreeHeapMemory() != kCapacity) return 1;
+    platform::StartHeap(kInterpreterHeapBytes);
+    if (platform::FreeHeapMemory() != kInterpreterHeapBytes) return 1;
     HeapBlock large = platform::AllocateBlock(100000);
     HeapBlock middle = platform::AllocateBlock(1);
-    HeapBlock rest = platform::AllocateBlock(kCapacity - 100001);
+    HeapBlock rest = platform::AllocateBlock(kInterpreterHeapBytes - 100001);
     if (platform::FreeHeapMemory() != 0) return 2;
-    if (!FarCopiesAgree(large, 100000) || !FarCopiesAgree(rest, kCapacity - 100001)) return 3;
+    if (!FarCopiesAgree(large, 100000) || !FarCopiesAgree(rest, kInterpreterHeapBytes - 100001)) return 3;
     platform::ReleaseBlock(large, 100000);
-    platform::ReleaseBlock(rest, kCapacity - 100001);
-    if (platform::FreeHeapMemory() != kCapacity - 1) return 4;
+    platform::ReleaseBlock(rest, kInterpreterHeapBytes - 100001);
+    if (platform::FreeHeapMemory() != kInterpreterHeapBytes - 1) return 4;
     platform::ReleaseBlock(middle, 1);
-    HeapBlock whole = platform::AllocateBlock(kCapacity);
+    HeapBlock whole = platform::AllocateBlock(kInterpreterHeapBytes);
     if (platform::FreeHeapMemory() != 0) return 5;
-    platform::ReleaseBlock(whole, kCapacity);
+    platform::ReleaseBlock(whole, kInterpreterHeapBytes);
     return 0;
 }
 

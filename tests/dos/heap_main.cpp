@@ -10,6 +10,7 @@
 #include "platform/backends/dos/heap/far_memory.h"
 #include "platform/api/heap.h"
 #include "platform/api/program.h"
+#include "shell/interpreter.h"
 
 extern "C" uint16_t trelPspSegment;
 
@@ -23,8 +24,6 @@ bool HasTail() {
     return length > 0;
 }
 
-constexpr uint32_t kCapacity = 165520;
-
 // Paragraphs the heap holds of DOS memory since `before` was measured.
 uint16_t HeldSince(uint16_t before) { return static_cast<uint16_t>(before - dos::LargestDosBlock()); }
 
@@ -36,19 +35,19 @@ uint8_t FirstFailedGrowthCheck(uint16_t before) {
     platform::ReleaseBlock(lower, 50000);
     if (HeldSince(before) != dos::ParagraphsFor(100000) - 1) return 2;
     platform::ReleaseBlock(upper, 50000);
-    if (HeldSince(before) != 0 || platform::FreeHeapMemory() != kCapacity) return 3;
+    if (HeldSince(before) != 0 || platform::FreeHeapMemory() != kInterpreterHeapBytes) return 3;
     return 0;
 }
 
 uint8_t FirstFailedCatalogueCheck(uint16_t before) {
     LoadCatalogue("M636.MSG");
     if (LastCatalogueStatus() != CatalogueStatus::kLoaded || CatalogueCount() != 636) return 10;
-    if (platform::FreeHeapMemory() != kCapacity - 636 * 260) return 11;
+    if (platform::FreeHeapMemory() != kInterpreterHeapBytes - 636 * 260) return 11;
     if (HeldSince(before) != dos::ParagraphsFor(636 * 260) - 1) return 12;
     if (GetMessage(636).Length() != 255) return 13;
     LoadCatalogue("M637.MSG");
     if (LastCatalogueStatus() != CatalogueStatus::kNotEnoughMemory || CatalogueCount() != 0) return 14;
-    if (HeldSince(before) != 0 || platform::FreeHeapMemory() != kCapacity) return 15;
+    if (HeldSince(before) != 0 || platform::FreeHeapMemory() != kInterpreterHeapBytes) return 15;
     return 0;
 }
 
@@ -59,14 +58,14 @@ int main(int argumentCount, char** arguments) {
     if (HasTail()) {
         constexpr uint16_t kLeftParagraphs = 100;
         dos::TakeDosBlock(static_cast<uint16_t>(dos::LargestDosBlock() - kLeftParagraphs), dos::Placement::kLowest);
-        platform::StartHeap(kCapacity);
+        platform::StartHeap(kInterpreterHeapBytes);
         if (platform::FreeHeapMemory() > kLeftParagraphs * 16u) platform::ExitProgram(1);
         LoadCatalogue("M636.MSG");
         if (LastCatalogueStatus() != CatalogueStatus::kNotEnoughMemory) platform::ExitProgram(2);
         (void)platform::AllocateBlock(50000);
         platform::ExitProgram(3);
     }
-    platform::StartHeap(kCapacity);
+    platform::StartHeap(kInterpreterHeapBytes);
     uint16_t before = dos::LargestDosBlock();
     uint8_t failed = FirstFailedGrowthCheck(before);
     if (failed == 0) failed = FirstFailedCatalogueCheck(before);

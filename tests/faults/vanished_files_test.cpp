@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/api/console.h"
+#include "platform/api/directories.h"
 #include "shell/common/echo_flag.h"
 #include "tests/support/dir_del_helpers.h"
 
@@ -104,6 +105,16 @@ TEST_F(VanishedFilesTest, CopyIntoADestinationFolderThatIsGoneShowsMessageThreeF
     EXPECT_TRUE(ShowsAt(11, 2, Message(message::kUnableToCopyFile, "B.TXT"), platform::kLightRed));
     EXPECT_TRUE(ShowsAt(11, 4, Message(message::kUnableToCopyFile, "C.TXT"), platform::kLightRed));
     EXPECT_FALSE(HostFileExists("SUB", 'D'));
+}
+
+// Gone between the look-up and the erasure: the code says what DOS would have found.
+TEST_F(VanishedFilesTest, AnEntryGoneBeforeItsErasureIsNotFound) {
+    MakeHostDirectory("SUB");
+    VanishAtFirstErasure(HostPath("B.TXT"));
+    EXPECT_EQ(platform::EraseFile("B.TXT").code, platform::kFileNotFound);
+    VanishAtFirstErasure(HostPath("SUB"));
+    EXPECT_EQ(platform::RemoveDirectory("SUB").code, platform::kPathNotFound);
+    EXPECT_EQ(platform::LastIOResult(), platform::kPathNotFound);
 }
 
 // A batch file whose second line starts a program that removes the batch file.

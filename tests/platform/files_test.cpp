@@ -1,7 +1,9 @@
 // Files on the host: the case of new names, the umask, injected read faults, and the
 // attributes kept in permissions and an extended attribute.
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 #include "platform/api/directories.h"
 #include "platform/api/files.h"
@@ -63,6 +65,31 @@ TEST_F(FilesTest, InjectedFaultsComeAfterTheGivenSuccesses) {
     EXPECT_EQ(Str(line), "d");
     EXPECT_EQ(platform::LastIOResult(), platform::kDiskReadError);
     ASSERT_TRUE(platform::CloseFile(file).Succeeded());
+}
+
+// No descriptor left on the host is too many open files, whatever is being opened.
+TEST_F(FilesTest, NoHostDescriptorLeftIsTooManyOpenFiles) {
+    WriteHostFile("A.TXT", "a");
+    platform::FileHandle file;
+    ASSERT_TRUE(platform::OpenTextForReading(file, "A.TXT").Succeeded());
+    ASSERT_TRUE(platform::CloseFile(file).Succeeded());
+    struct rlimit saved;
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &saved), 0);
+    int lowestFree = ::dup(0);
+    ASSERT_GE(lowestFree, 0);
+    ::close(lowestFree);
+    struct rlimit none = saved;
+    none.rlim_cur = static_cast<rlim_t>(lowestFree);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &none), 0);
+    uint16_t opened = platform::OpenExistingFile(file, "A.TXT").code;
+    uint16_t created = platform::CreateFile(file, "NEW.TXT").code;
+    uint16_t made = platform::MakeDirectory("NEWDIR").code;
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &saved), 0);
+    EXPECT_EQ(opened, platform::kTooManyOpenFiles);
+    EXPECT_EQ(created, platform::kTooManyOpenFiles);
+    EXPECT_EQ(made, platform::kTooManyOpenFiles);
+    EXPECT_FALSE(HostFileExists("NEW.TXT"));
+    (void)platform::LastIOResult();
 }
 
 TEST_F(FilesTest, AttributesLiveInPermissionsAndTheExtendedAttribute) {

@@ -10,12 +10,11 @@
 #include "catalogue/catalogue.h"
 #include "platform/backends/host/testing/test_hooks.h"
 #include "shell/common/echo_flag.h"
+#include "shell/interpreter.h"
 
 namespace testsupport {
 
 namespace {
-
-constexpr uint32_t kInterpreterHeap = 165520;
 
 [[noreturn]] void ThrowExit(int code) { throw ProgramExit{code}; }
 
@@ -37,7 +36,7 @@ void HostDrives::Start() {
     drives_ = "C=" + root_ + "/C";
     host::SetExitHandler(ThrowExit);
     host::StartMemoryConsole(80, 25);
-    host::ResetHeap(kInterpreterHeap);
+    host::ResetHeap(kInterpreterHeapBytes);
     ApplyDrives();
     FreeCatalogue();
     EchoEnabled = true;

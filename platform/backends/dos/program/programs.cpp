@@ -19,12 +19,10 @@ namespace platform {
 
 namespace {
 
-constexpr uint8_t kLongestTail = 126;
-
 // The tail as DOS passes it: its length, the characters and a carriage return.
 struct CommandTailBlock {
     uint8_t length;
-    char characters[kLongestTail + 1];
+    char characters[kLongestProgramTail + 1];
 };
 
 // An unopened FCB as INT 21h AH=29h fills it, with room for the fields DOS may clear.
@@ -95,7 +93,7 @@ void ExecuteProgram(TextView path, TextView tail) {
     dos::AsciizName name;
     if (!dos::MakeAsciizName(path, name)) return;
     CommandTailBlock tailBlock;
-    uint8_t length = tail.Length() < kLongestTail ? tail.Length() : kLongestTail;
+    uint8_t length = tail.Length() < kLongestProgramTail ? tail.Length() : kLongestProgramTail;
     tailBlock.length = length;
     for (uint8_t index = 0; index < length; ++index) tailBlock.characters[index] = tail[index];
     tailBlock.characters[length] = '\r';

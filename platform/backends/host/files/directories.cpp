@@ -10,18 +10,16 @@
 #include "platform/api/errors.h"
 #include "platform/backends/host/drives/drives_space.h"
 #include "platform/backends/host/files/beneath.h"
+#include "platform/backends/host/files/dos_errors.h"
 #include "platform/backends/host/files/extended_attributes.h"
 #include "platform/backends/host/files/host_text.h"
 #include "platform/backends/host/files/path_resolution.h"
 #include "platform/portable/io_results.h"
 #include "platform/portable/path_expansion.h"
-#include "platform/portable/short_names.h"
 
 namespace platform {
 
 namespace {
-
-constexpr uint16_t kCurrentDirectoryRemoval = 16;
 
 using host::ViewOf;
 
@@ -32,12 +30,6 @@ bool IsCurrentDirectoryOfAnyDrive(const std::string& hostFolder) {
         if (current.error == 0 && current.folder == hostFolder) return true;
     }
     return false;
-}
-
-// A name that can become a new entry: a valid 8.3 name, no device, no wildcard.
-bool CanBeNewName(const std::string& name) {
-    TextView view = ViewOf(name);
-    return name.size() <= 12 && IsValidShortName(view) && !IsDeviceName(view);
 }
 
 // DOS never refuses to create files in a directory, whatever the umask says. The new
@@ -52,15 +44,28 @@ void KeepOwnerAccess(int parent, const std::string& name) {
 }
 
 // Makes (or with `remove` removes) the folder `name` in the target's folder, opened
-// beneath the drive's root; the last name is never followed.
-bool ChangeFolderEntry(const host::HostTarget& target, const std::string& name, bool remove) {
+// beneath the drive's root; the last name is never followed. 0, or the DOS error.
+uint16_t ChangeFolderEntry(const host::HostTarget& target, const std::string& name, bool remove) {
+    host::EntryOperation operation = remove ? host::EntryOperation::kRemoveDirectory : host::EntryOperation::kMakeDirectory;
     int parent = host::OpenBeneath(*target.drive, target.folder, O_PATH | O_DIRECTORY);
-    if (parent < 0) return false;
+    if (parent < 0) return host::DosErrorOf(errno, operation);
     bool changed = remove ? ::unlinkat(parent, name.c_str(), AT_REMOVEDIR) == 0
                           : ::mkdirat(parent, name.c_str(), 0777) == 0;
+    uint16_t error = kNoError;
+    if (!changed) error = host::DosErrorOf(errno, operation);
     if (changed && !remove) KeepOwnerAccess(parent, name);
     ::close(parent);
-    return changed;
+    return error;
+}
+
+// Erases the file `name` of the target's folder; a link is never followed here.
+uint16_t EraseFolderEntry(const host::HostTarget& target, const std::string& name) {
+    int folder = host::OpenBeneath(*target.drive, target.folder, O_PATH | O_DIRECTORY);
+    if (folder < 0) return host::DosErrorOf(errno, host::EntryOperation::kErase);
+    uint16_t error = kNoError;
+    if (::unlinkat(folder, name.c_str(), 0) != 0) error = host::DosErrorOf(errno, host::EntryOperation::kErase);
+    ::close(folder);
+    return error;
 }
 
 }  // namespace
@@ -79,8 +84,9 @@ IOResult MakeDirectory(TextView path) {
     host::HostTarget target = host::ResolveTarget(path);
     if (target.error != 0 || target.fullLength > kLongestDosDirectory) return platform::RecordIOResult(kPathNotFound);
     if (target.exists || target.device != host::Device::kNone) return platform::RecordIOResult(kAccessDenied);
-    if (!CanBeNewName(target.name)) return platform::RecordIOResult(kPathNotFound);
-    if (!ChangeFolderEntry(target, target.name, false)) return platform::RecordIOResult(kAccessDenied);
+    if (!host::IsPlainDosName(target.name)) return platform::RecordIOResult(kPathNotFound);
+    uint16_t error = ChangeFolderEntry(target, target.name, false);
+    if (error != kNoError) return platform::RecordIOResult(error);
     host::EntryAdded(*target.drive, target.folder, target.name);
     return IOResult{kNoError};
 }
@@ -90,7 +96,8 @@ IOResult RemoveDirectory(TextView path) {
     if (target.error != 0 || !target.IsFolder()) return platform::RecordIOResult(kPathNotFound);
     std::string hostPath = target.HostPath();
     if (IsCurrentDirectoryOfAnyDrive(hostPath)) return platform::RecordIOResult(kCurrentDirectoryRemoval);
-    if (!ChangeFolderEntry(target, target.entry.hostName, true)) return platform::RecordIOResult(kAccessDenied);
+    uint16_t error = ChangeFolderEntry(target, target.entry.hostName, true);
+    if (error != kNoError) return platform::RecordIOResult(error);
     host::EntryRemoved(*target.drive, target.folder, target.entry.hostName);
     return IOResult{kNoError};
 }
@@ -101,11 +108,9 @@ IOResult EraseFile(TextView name) {
     if (target.device != host::Device::kNone) return platform::RecordIOResult(kAccessDenied);
     if (!target.exists) return platform::RecordIOResult(kFileNotFound);
     if (target.IsFolder() || host::IsReadOnly(target.entry.info)) return platform::RecordIOResult(kAccessDenied);
-    // The name itself goes, whatever it may have become: a link is never followed here.
-    int folder = host::OpenBeneath(*target.drive, target.folder, O_PATH | O_DIRECTORY);
-    bool erased = folder >= 0 && ::unlinkat(folder, target.entry.hostName.c_str(), 0) == 0;
-    if (folder >= 0) ::close(folder);
-    if (!erased) return platform::RecordIOResult(kAccessDenied);
+    // The name itself goes, whatever it may have become.
+    uint16_t error = EraseFolderEntry(target, target.entry.hostName);
+    if (error != kNoError) return platform::RecordIOResult(error);
     host::EntryRemoved(*target.drive, target.folder, target.entry.hostName);
     if (target.entry.info.st_nlink <= 1) host::NoteUsedBytes(*target.drive, -static_cast<int64_t>(target.entry.info.st_size));
     return IOResult{kNoError};

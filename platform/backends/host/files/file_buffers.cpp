@@ -3,12 +3,12 @@
 // at the file; a shortfall is reported by the next write, flush or close.
 #include "platform/backends/host/files/file_buffers.h"
 
-#include <errno.h>
 #include <unistd.h>
 
 #include <cstring>
 
 #include "platform/backends/host/files/file_table.h"
+#include "platform/backends/host/files/interrupted_calls.h"
 #include "platform/backends/host/files/standard_streams.h"
 
 namespace host {
@@ -19,14 +19,11 @@ constexpr size_t kBufferBytes = 65536;
 
 int FillBuffer(OpenFile& file) {
     if (!file.buffer) file.buffer.reset(new char[kBufferBytes]);
-    for (;;) {
-        ssize_t got = ::read(file.descriptor, file.buffer.get(), kBufferBytes);
-        if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return -2;
-        file.bufferStart = 0;
-        file.bufferEnd = static_cast<size_t>(got);
-        return got == 0 ? -1 : 0;
-    }
+    ssize_t got = RetryInterrupted([&file] { return ::read(file.descriptor, file.buffer.get(), kBufferBytes); });
+    if (got < 0) return -2;
+    file.bufferStart = 0;
+    file.bufferEnd = static_cast<size_t>(got);
+    return got == 0 ? -1 : 0;
 }
 
 size_t TakeBuffered(OpenFile& file, char* bytes, size_t count) {
@@ -67,8 +64,7 @@ bool QueueWrite(OpenFile& file, const char* bytes, size_t count) {
 bool WriteAllToHost(int descriptor, const char* bytes, size_t count, size_t& written) {
     written = 0;
     while (written < count) {
-        ssize_t put = ::write(descriptor, bytes + written, count - written);
-        if (put < 0 && errno == EINTR) continue;
+        ssize_t put = RetryInterrupted([&] { return ::write(descriptor, bytes + written, count - written); });
         if (put <= 0) return false;
         written += static_cast<size_t>(put);
     }
@@ -120,8 +116,7 @@ int32_t ReadFromHostFile(OpenFile& file, char* bytes, uint16_t count) {
         got += TakeBuffered(file, bytes + got, count - got);
     }
     while (got < count) {
-        ssize_t read = ::read(file.descriptor, bytes + got, count - got);
-        if (read < 0 && errno == EINTR) continue;
+        ssize_t read = RetryInterrupted([&] { return ::read(file.descriptor, bytes + got, count - got); });
         if (read < 0) return -1;
         if (read == 0) break;
         got += static_cast<size_t>(read);

@@ -1,9 +1,11 @@
 // Reading and setting the attributes of entries.
+#include <errno.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include "platform/api/files.h"
 #include "platform/backends/host/files/beneath.h"
+#include "platform/backends/host/files/dos_errors.h"
 #include "platform/backends/host/files/extended_attributes.h"
 #include "platform/backends/host/files/path_resolution.h"
 #include "platform/portable/io_results.h"
@@ -22,7 +24,7 @@ uint8_t GetAttributes(TextView name) {
     }
     int entry = host::OpenBeneath(*target.drive, target.HostPath(), O_PATH);
     if (entry < 0) {
-        platform::SetSearchError(kFileNotFound);
+        platform::SetSearchError(host::DosErrorOf(errno, host::EntryOperation::kAttributes));
         return 0;
     }
     platform::SetSearchError(kNoError);
@@ -39,10 +41,12 @@ void SetAttributes(TextView name, uint8_t attributes) {
     if ((attributes & kVolumeLabel) != 0 || ((attributes & kDirectory) != 0 && !target.IsFolder()))
         return platform::SetSearchError(kAccessDenied);
     int entry = host::OpenBeneath(*target.drive, target.HostPath(), O_PATH);
-    if (entry < 0) return platform::SetSearchError(kFileNotFound);
+    if (entry < 0) return platform::SetSearchError(host::DosErrorOf(errno, host::EntryOperation::kAttributes));
     bool written = host::WriteDosAttributes(host::DescriptorPath(entry), target.entry.info, attributes & ~kDirectory);
+    uint16_t error = kNoError;
+    if (!written) error = host::DosErrorOf(errno, host::EntryOperation::kAttributes);
     ::close(entry);
-    platform::SetSearchError(written ? kNoError : kAccessDenied);
+    platform::SetSearchError(error);
 }
 
 }  // namespace platform

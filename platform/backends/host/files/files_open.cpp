@@ -1,4 +1,5 @@
 // Opening, creating and closing files, devices and the standard streams.
+#include <errno.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -6,11 +7,11 @@
 #include "platform/api/files.h"
 #include "platform/backends/host/drives/drives_space.h"
 #include "platform/backends/host/files/beneath.h"
+#include "platform/backends/host/files/dos_errors.h"
 #include "platform/backends/host/files/extended_attributes.h"
 #include "platform/backends/host/files/file_table.h"
 #include "platform/backends/host/files/path_resolution.h"
 #include "platform/portable/io_results.h"
-#include "platform/portable/short_names.h"
 
 namespace platform {
 
@@ -38,7 +39,7 @@ host::OpenFile DeviceFile(host::Device device, bool forInput) {
 
 IOResult OpenHostFile(FileHandle& file, const host::HostTarget& target, int flags) {
     int descriptor = host::OpenBeneath(*target.drive, target.HostPath(), flags);
-    if (descriptor < 0) return platform::RecordIOResult(kAccessDenied);
+    if (descriptor < 0) return platform::RecordIOResult(host::DosErrorOf(errno, host::EntryOperation::kOpen));
     host::OpenFile open;
     open.kind = host::FileKind::kHostFile;
     open.descriptor = descriptor;
@@ -63,17 +64,12 @@ void KeepOwnerAccess(int descriptor) {
         (void)::fchmod(descriptor, (info.st_mode & 07777) | S_IRUSR | S_IWUSR);
 }
 
-bool CanBeNewName(const std::string& name) {
-    TextView view(name.data(), static_cast<uint8_t>(name.size() > 255 ? 255 : name.size()));
-    return name.size() <= 12 && IsValidShortName(view);
-}
-
 IOResult CreateNewHostFile(FileHandle& file, host::HostTarget& target) {
-    if (!CanBeNewName(target.name)) return platform::RecordIOResult(kPathNotFound);
+    if (!host::IsPlainDosName(target.name)) return platform::RecordIOResult(kPathNotFound);
     // Only a new entry: a name the listing left out (a link leading out of the drive or
     // nowhere) is never written through.
     int descriptor = host::OpenBeneath(*target.drive, target.folder + "/" + target.name, O_RDWR | O_CREAT | O_EXCL, 0666);
-    if (descriptor < 0) return platform::RecordIOResult(kAccessDenied);
+    if (descriptor < 0) return platform::RecordIOResult(host::DosErrorOf(errno, host::EntryOperation::kCreate));
     KeepOwnerAccess(descriptor);
     host::EntryAdded(*target.drive, target.folder, target.name);
     host::OpenFile open;

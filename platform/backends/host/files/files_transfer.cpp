@@ -10,6 +10,7 @@
 #include "platform/api/files.h"
 #include "platform/backends/host/files/file_buffers.h"
 #include "platform/backends/host/files/file_table.h"
+#include "platform/backends/host/files/interrupted_calls.h"
 #include "platform/portable/io_results.h"
 
 namespace host {
@@ -52,24 +53,22 @@ bool AtItsEnd(const OpenFile& file) {
 bool DiskFull(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
 
 HostTransfer MoveAhead(OpenFile& source, OpenFile& destination) {
-    for (;;) {
-        ssize_t moved = ::copy_file_range(source.descriptor, nullptr, destination.descriptor, nullptr,
-                                          kTransferBytes, 0);
-        if (moved < 0 && errno == EINTR) continue;
-        if (moved < 0 && DiskFull(errno)) return HostTransfer::kWriteFailed;
-        if (moved < 0) {
-            // Another file system or kind of file: the buffer does it, from now on.
-            destination.hostTransferRefused = true;
-            return HostTransfer::kNotHere;
-        }
-        if (moved == 0) return HostTransfer::kDone;
-        source.transferPartner = &destination;
-        destination.transferPartner = &source;
-        source.transferSource = true;
-        destination.transferSource = false;
-        source.transferAhead = destination.transferAhead = static_cast<size_t>(moved);
-        return HostTransfer::kDone;
+    ssize_t moved = RetryInterrupted([&] {
+        return ::copy_file_range(source.descriptor, nullptr, destination.descriptor, nullptr, kTransferBytes, 0);
+    });
+    if (moved < 0 && DiskFull(errno)) return HostTransfer::kWriteFailed;
+    if (moved < 0) {
+        // Another file system or kind of file: the buffer does it, from now on.
+        destination.hostTransferRefused = true;
+        return HostTransfer::kNotHere;
     }
+    if (moved == 0) return HostTransfer::kDone;
+    source.transferPartner = &destination;
+    destination.transferPartner = &source;
+    source.transferSource = true;
+    destination.transferSource = false;
+    source.transferAhead = destination.transferAhead = static_cast<size_t>(moved);
+    return HostTransfer::kDone;
 }
 
 HostTransfer TransferInHost(OpenFile& source, OpenFile& destination, uint16_t count, uint16_t& moved) {

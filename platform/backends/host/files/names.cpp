@@ -94,11 +94,6 @@ bool ReadNames(const Drive& drive, const std::string& folder, std::vector<HostEn
     return true;
 }
 
-bool PlainNameFits(const std::string& hostName) {
-    TextView view = ViewOf(hostName);
-    return hostName.size() <= 12 && platform::IsValidShortName(view) && !platform::IsDeviceName(view);
-}
-
 host::AliasStem StemOf(const std::string& hostName) {
     return host::MakeAliasStem(hostName.data(), static_cast<uint16_t>(std::min<size_t>(hostName.size(), 65535)));
 }
@@ -132,7 +127,7 @@ void Assign(FolderNames& table, const std::string& hostName, const Naming& namin
 
 bool TakePlainName(FolderNames& table, const std::string& hostName) {
     std::string plain = UpperCopy(hostName);
-    if (!PlainNameFits(hostName) || table.hostByDos.count(plain) != 0) return false;
+    if (!IsPlainDosName(hostName) || table.hostByDos.count(plain) != 0) return false;
     Assign(table, hostName, Naming{plain, 0});
     return true;
 }
@@ -272,6 +267,11 @@ FolderNames* TableToFollow(const Drive& drive, const std::string& folder) {
 }
 
 }  // namespace
+
+bool IsPlainDosName(const std::string& name) {
+    TextView view = ViewOf(name);
+    return name.size() <= 12 && platform::IsValidShortName(view) && !platform::IsDeviceName(view);
+}
 
 bool ListHostFolder(const Drive& drive, const std::string& folder, std::vector<HostEntry>& entries) {
     struct stat info;

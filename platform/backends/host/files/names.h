@@ -27,6 +27,10 @@ struct HostEntry {
 // names and status. False when the folder cannot be read.
 bool ListHostFolder(const Drive& drive, const std::string& folder, std::vector<HostEntry>& entries);
 
+// A valid 8.3 name (any case) that is no device: the one rule for a host entry shown
+// under its own name and for a new entry made by a DOS name.
+bool IsPlainDosName(const std::string& name);
+
 // A typed name component as DOS sees it in a folder.
 struct TypedName {
     bool valid = true;    // false: longer than 8.3 and cut to no valid DOS name

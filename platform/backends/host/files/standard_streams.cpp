@@ -1,9 +1,9 @@
 #include "platform/backends/host/files/standard_streams.h"
 
-#include <errno.h>
 #include <unistd.h>
 
 #include "platform/backends/host/console/terminal_handoff.h"
+#include "platform/backends/host/files/interrupted_calls.h"
 
 namespace host {
 
@@ -11,8 +11,7 @@ namespace {
 
 void WriteAll(int descriptor, const char* bytes, size_t count) {
     while (count > 0) {
-        ssize_t written = ::write(descriptor, bytes, count);
-        if (written < 0 && errno == EINTR) continue;
+        ssize_t written = RetryInterrupted([&] { return ::write(descriptor, bytes, count); });
         if (written <= 0) return;
         bytes += written;
         count -= static_cast<size_t>(written);
@@ -34,12 +33,8 @@ void WriteStandardOutputText(const char* bytes, size_t count, LineEnd end) {
 int ReadStandardInputByte() {
     if (ConsoleStarted()) return ReadConsoleByte();
     unsigned char byte = 0;
-    for (;;) {
-        ssize_t got = ::read(STDIN_FILENO, &byte, 1);
-        if (got == 1) return byte;
-        if (got < 0 && errno == EINTR) continue;
-        return -1;
-    }
+    ssize_t got = RetryInterrupted([&byte] { return ::read(STDIN_FILENO, &byte, 1); });
+    return got == 1 ? byte : -1;
 }
 
 bool StandardInputIsConsole() { return ConsoleStarted(); }

@@ -1,7 +1,6 @@
 // Starting a program: the DOS name resolved to its host file, started with execve (no
 // shell) in the host folder of the current DOS directory; the terminal is handed over
 // for the run and taken back afterwards.
-#include <errno.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,14 +13,13 @@
 #include "platform/api/programs.h"
 #include "platform/backends/host/console/terminal_handoff.h"
 #include "platform/backends/host/files/file_table.h"
+#include "platform/backends/host/files/interrupted_calls.h"
 #include "platform/backends/host/files/names.h"
 #include "platform/backends/host/files/path_resolution.h"
 
 extern char** environ;
 
 namespace {
-
-constexpr uint8_t kLongestTail = 126;
 
 bool IsSeparator(char character) { return static_cast<uint8_t>(character) <= 32; }
 
@@ -68,8 +66,7 @@ std::string StartFolder() {
 
 void WaitFor(pid_t child) {
     int status = 0;
-    while (::waitpid(child, &status, 0) < 0 && errno == EINTR) {
-    }
+    (void)host::RetryInterrupted([&] { return ::waitpid(child, &status, 0); });
 }
 
 }  // namespace
@@ -80,7 +77,7 @@ void ExecuteProgram(TextView path, TextView tail) {
     host::HostTarget target = host::ResolveTarget(path);
     if (target.error != 0 || !target.exists || target.IsFolder()) return;
     std::string hostPath = target.HostPath();
-    std::vector<std::string> words = SplitTail(tail.Slice(0, kLongestTail));
+    std::vector<std::string> words = SplitTail(tail.Slice(0, platform::kLongestProgramTail));
     std::vector<char*> argv;
     argv.push_back(hostPath.data());
     for (std::string& word : words) argv.push_back(word.data());
