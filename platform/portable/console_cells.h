@@ -34,6 +34,12 @@ protected:
     ~ScreenCells() = default;
 };
 
+// True for a place on a screen of `columns` and `rows`; the console ignores a cursor
+// move anywhere else.
+constexpr bool IsOnScreen(CellPlace place, uint8_t columns, uint8_t rows) {
+    return place.column >= 1 && place.column <= columns && place.row >= 1 && place.row <= rows;
+}
+
 // Writes `count` bytes (a text's worth) at `cursor` and moves it past them. Each run of glyphs on one
 // row reaches the screen in one call.
 void WriteAtCursor(ScreenCells& screen, CellPlace& cursor, const char* bytes, uint8_t count);

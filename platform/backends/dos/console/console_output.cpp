@@ -121,7 +121,7 @@ void ClearToEndOfLine() {
 }
 
 void MoveCursor(uint8_t column, uint8_t row) {
-    if (column < 1 || column > kPcScreenColumns || row < 1 || row > dos::ScreenRows()) return;
+    if (!IsOnScreen(CellPlace{column, row}, kPcScreenColumns, dos::ScreenRows())) return;
     dos::PlaceCursor(dos::CursorPlace{static_cast<uint8_t>(column - 1), static_cast<uint8_t>(row - 1)});
 }
 

@@ -78,7 +78,7 @@ void ScreenGrid::Resize(uint8_t columns, uint8_t rows, int shift) {
 }
 
 Cell ScreenGrid::At(uint8_t column, uint8_t row) const {
-    if (column < 1 || column > columns_ || row < 1 || row > rows_) return Cell{kBlank, attribute_};
+    if (!platform::IsOnScreen(platform::CellPlace{column, row}, columns_, rows_)) return Cell{kBlank, attribute_};
     return cells_[static_cast<size_t>(row - 1) * columns_ + (column - 1)];
 }
 
@@ -115,7 +115,7 @@ void ScreenGrid::ClearToEndOfRow() {
 }
 
 bool ScreenGrid::MoveTo(uint8_t column, uint8_t row) {
-    if (column < 1 || column > columns_ || row < 1 || row > rows_) return false;
+    if (!platform::IsOnScreen(platform::CellPlace{column, row}, columns_, rows_)) return false;
     // Every row the cursor passes on its way down counts as left.
     for (; cursor_.row < row; ++cursor_.row)
         if (listener_) listener_->LeavingRowDownward(cursor_.row);
