@@ -40,8 +40,8 @@ constexpr bool IsOnScreen(CellPlace place, uint8_t columns, uint8_t rows) {
     return place.column >= 1 && place.column <= columns && place.row >= 1 && place.row <= rows;
 }
 
-// Writes `count` bytes (a text's worth) at `cursor` and moves it past them. Each run of glyphs on one
-// row reaches the screen in one call.
+// Writes `count` bytes (a text's worth) at `cursor` and moves it past them. Each run
+// of glyphs on one row reaches the screen in one call.
 void WriteAtCursor(ScreenCells& screen, CellPlace& cursor, const char* bytes, uint8_t count);
 // `count` blanks at `cursor`, written as text in runs of up to 16.
 void WriteBlanksAtCursor(ScreenCells& screen, CellPlace& cursor, uint8_t count);

@@ -11,6 +11,8 @@ constexpr uint8_t kCarriageReturn = 13;
 constexpr uint8_t kLineFeed = 10;
 constexpr uint8_t kBackspace = 8;
 constexpr uint8_t kBell = 7;
+// What EndLine writes.
+inline constexpr char kLineEnd[2] = {kCarriageReturn, kLineFeed};
 
 // Light grey on black, the attribute of a fresh screen.
 constexpr uint8_t kLightGreyOnBlack = 0x07;

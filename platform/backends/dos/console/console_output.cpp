@@ -39,6 +39,7 @@ public:
         for (uint8_t done = 0; done < count; ++done)
             dos::WriteCell(static_cast<uint16_t>(index + done), CellOf(static_cast<uint8_t>(glyphs[done])));
     }
+    // Video memory has nothing to finish at a row's end.
     void LeavingRow(CellPlace) override {}
     void ScrollUp(CellPlace) override { dos::ScrollScreenUp(attribute); }
 };
@@ -103,8 +104,7 @@ void WriteCharacter(char character) { WriteBytes(TextView(&character, 1)); }
 // The screen's cursor follows at each line end, so long output without a key wait
 // does not leave it behind; within a line it follows only before keys are read.
 void EndLine() {
-    const char lineEnd[] = {static_cast<char>(kCarriageReturn), static_cast<char>(kLineFeed)};
-    WriteBytes(TextView(lineEnd, 2));
+    WriteBytes(TextView(kLineEnd, sizeof kLineEnd));
     dos::ShowCursor();
 }
 

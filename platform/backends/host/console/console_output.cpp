@@ -60,8 +60,7 @@ void WriteCharacter(char character) {
 }
 
 void EndLine() {
-    const char lineEnd[] = {static_cast<char>(kCarriageReturn), static_cast<char>(kLineFeed)};
-    BeginOutput().Write(lineEnd, sizeof lineEnd);
+    BeginOutput().Write(kLineEnd, sizeof kLineEnd);
     EndOutput();
 }
 
