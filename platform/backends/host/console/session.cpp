@@ -77,8 +77,8 @@ void ActOnBreak() {
     ConsoleSession& console = Console();
     console.keys.clear();
     if (console.backend) console.backend->DiscardTypeAhead();
-    const char caretC[] = {'^', 'C', static_cast<char>(platform::kCarriageReturn), static_cast<char>(platform::kLineFeed)};
-    console.grid.Write(caretC, sizeof caretC);
+    console.grid.Write("^C", 2);
+    console.grid.Write(platform::kLineEnd, sizeof platform::kLineEnd);
     platform::ExitProgram(255);
 }
 
