@@ -2,6 +2,7 @@
 // holds the previous line, overwritten by what is typed on the current one, so that
 // Ctrl+D and Ctrl+F can copy from it.
 #include "platform/api/console.h"
+#include "platform/portable/console_constants.h"
 
 namespace platform {
 
@@ -39,9 +40,9 @@ void DeleteLastCharacter(TypedLine& line) {
         ClearToEndOfLine();
         return;
     }
-    WriteCharacter(static_cast<char>(kKeyBackspace));
+    WriteCharacter(static_cast<char>(kBackspace));
     WriteCharacter(' ');
-    WriteCharacter(static_cast<char>(kKeyBackspace));
+    WriteCharacter(static_cast<char>(kBackspace));
 }
 
 void DeleteWholeLine(TypedLine& line) {

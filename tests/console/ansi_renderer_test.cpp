@@ -18,7 +18,7 @@ protected:
         grid_.SetListener(renderer_.get());
     }
     void Write(const std::string& bytes) {
-        for (char byte : bytes) grid_.Put(static_cast<uint8_t>(byte));
+        grid_.Write(bytes.data(), bytes.size());
     }
     std::string Flush() {
         std::string out;
@@ -89,12 +89,9 @@ TEST_F(AnsiRendererTest, NoColourModeSendsNoColours) {
 }
 
 TEST_F(AnsiRendererTest, ControlBytesAreDrawnAsGlyphsNeverSent) {
-    grid_.PutGlyph(27);
-    grid_.PutGlyph(7);
-    grid_.PutGlyph(0);
-    grid_.PutGlyph(155);
+    Write(std::string("\x1b\t\x00\x9b", 4));
     std::string out = Flush();
-    EXPECT_EQ(out, "\x1b[1;1H\x1b[37;40m←• ¢");
+    EXPECT_EQ(out, "\x1b[1;1H\x1b[37;40m←○ ¢");
 }
 
 TEST_F(AnsiRendererTest, UnknownScreenContentStaysUntilWrittenOver) {

@@ -15,7 +15,7 @@ protected:
         grid_.SetListener(&renderer_);
     }
     void Write(const std::string& bytes) {
-        for (char byte : bytes) grid_.Put(static_cast<uint8_t>(byte));
+        grid_.Write(bytes.data(), bytes.size());
     }
     std::string Output() {
         std::string out;

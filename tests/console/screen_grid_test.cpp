@@ -90,6 +90,15 @@ TEST_F(ScreenGridTest, FieldWidthAlignsRightAndNeverCuts) {
     }
 }
 
+TEST_F(ScreenGridTest, AFieldsBlanksWrapAtTheLastColumnAsTextDoes) {
+    platform::MoveCursor(75, 1);
+    platform::WriteText("ab", 20);
+    EXPECT_EQ(host::RowText(1), "");
+    EXPECT_EQ(host::RowText(2), std::string(12, ' ') + "ab");
+    EXPECT_EQ(CursorColumn(), 15);
+    EXPECT_EQ(CursorRow(), 2);
+}
+
 TEST_F(ScreenGridTest, ClearScreenBlanksInTheCurrentColoursAndHomesTheCursor) {
     Write("some text");
     platform::MoveCursor(10, 12);
@@ -155,6 +164,15 @@ TEST_F(ScreenGridTest, ConsoleBytesFromDosActAsOutputAtTheCursor) {
     const char bytes[] = "one\r\ntwo";
     host::WriteToConsole(bytes, sizeof bytes - 1);
     EXPECT_EQ(host::ScreenText(), "one\ntwo");
+}
+
+TEST_F(ScreenGridTest, ConsoleBytesFromDosMayBeLongerThanAText) {
+    const std::string bytes = std::string(300, 'x') + "\r\n!";
+    host::WriteToConsole(bytes.data(), bytes.size());
+    EXPECT_EQ(host::RowText(3), std::string(80, 'x'));
+    EXPECT_EQ(host::RowText(4), std::string(60, 'x'));
+    EXPECT_EQ(host::RowText(5), "!");
+    EXPECT_EQ(CursorColumn(), 2);
 }
 
 // DOS writes them through the BIOS's teletype: the current colour plays no part.

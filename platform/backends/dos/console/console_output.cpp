@@ -7,57 +7,64 @@
 #include "platform/backends/dos/console/redirected_keys.h"
 #include "platform/backends/dos/console/video_memory.h"
 #include "platform/backends/dos/program/console_hooks.h"
+#include "platform/portable/console_cells.h"
+#include "platform/portable/console_colours.h"
+#include "platform/portable/console_constants.h"
 
 namespace platform {
 namespace {
 
 constexpr uint8_t kBlank = ' ';
-uint8_t attribute = kLightGrey;
+uint8_t attribute = kLightGreyOnBlack;
 
 dos::VideoCell CellOf(uint8_t character) {
     return static_cast<dos::VideoCell>(attribute << 8 | character);
 }
 
 uint16_t IndexOf(dos::CursorPlace place) {
-    return static_cast<uint16_t>(place.row * dos::kScreenColumns + place.column);
+    return static_cast<uint16_t>(place.row * kPcScreenColumns + place.column);
 }
 
-void LineFeed(dos::CursorPlace& place) {
-    if (place.row + 1 < dos::ScreenRows()) {
-        ++place.row;
-        return;
-    }
-    dos::ScrollScreenUp(attribute);
+uint16_t IndexOf(CellPlace place) {
+    return static_cast<uint16_t>((place.row - 1) * kPcScreenColumns + (place.column - 1));
 }
 
-void Put(dos::CursorPlace& place, uint8_t character) {
-    switch (character) {
-        case '\r': place.column = 0; return;
-        case '\n': LineFeed(place); return;
-        case '\b': if (place.column > 0) --place.column; return;
-        case '\a': return;
-        default: break;
+// Video memory under the shared rules, in the current colour.
+class VideoCells final : public ScreenCells {
+public:
+    VideoCells() : ScreenCells(kPcScreenColumns, dos::ScreenRows()) {}
+
+    void PutGlyphs(CellPlace place, const char* glyphs, uint8_t count) override {
+        uint16_t index = IndexOf(place);
+        for (uint8_t done = 0; done < count; ++done)
+            dos::WriteCell(static_cast<uint16_t>(index + done), CellOf(static_cast<uint8_t>(glyphs[done])));
     }
-    dos::WriteCell(IndexOf(place), CellOf(character));
-    if (place.column + 1 < dos::kScreenColumns) {
-        ++place.column;
-        return;
-    }
-    place.column = 0;
-    LineFeed(place);
-}
+    // Video memory has nothing to finish at a row's end.
+    void LeavingRow(CellPlace) override {}
+    void ScrollUp(CellPlace) override { dos::ScrollScreenUp(attribute); }
+};
 
 dos::CursorPlace BeginOutput() {
     dos::ActOnBreak();
     return dos::ReadCursor();
 }
 
+CellPlace BeginWrite() {
+    dos::CursorPlace place = BeginOutput();
+    return CellPlace{static_cast<uint8_t>(place.column + 1), static_cast<uint8_t>(place.row + 1)};
+}
+
+void EndWrite(CellPlace cursor) {
+    dos::PlaceCursor(dos::CursorPlace{static_cast<uint8_t>(cursor.column - 1), static_cast<uint8_t>(cursor.row - 1)});
+}
+
 // The blanks in front and the text in one output: the cursor is read and placed once.
 void WriteBytes(TextView text, int blanks = 0) {
-    dos::CursorPlace place = BeginOutput();
-    for (; blanks > 0; --blanks) Put(place, kBlank);
-    for (uint8_t index = 0; index < text.Length(); ++index) Put(place, static_cast<uint8_t>(text[index]));
-    dos::PlaceCursor(place);
+    CellPlace cursor = BeginWrite();
+    VideoCells cells;
+    if (blanks > 0) WriteBlanksAtCursor(cells, cursor, static_cast<uint8_t>(blanks));
+    WriteAtCursor(cells, cursor, text.Data(), text.Length());
+    EndWrite(cursor);
 }
 
 void ShowLine(TextView line) {
@@ -84,45 +91,37 @@ void StartConsole() {
     dos::startedConsole = &kHooks;
 }
 
-void SetTextColour(uint8_t colour) {
-    attribute = static_cast<uint8_t>((attribute & 0xf0) | (colour & 0x0f));
-}
+void SetTextColour(uint8_t colour) { attribute = WithForeground(attribute, colour); }
 
-void SetBackgroundColour(uint8_t colour) {
-    attribute = static_cast<uint8_t>(((colour & 0x07) << 4) | (attribute & 0x0f));
-}
+void SetBackgroundColour(uint8_t colour) { attribute = WithBackground(attribute, colour); }
 
 void WriteText(TextView text) { WriteBytes(text); }
 
 void WriteText(TextView text, uint8_t width) { WriteBytes(text, width - text.Length()); }
 
-void WriteCharacter(char character) {
-    dos::CursorPlace place = BeginOutput();
-    Put(place, static_cast<uint8_t>(character));
-    dos::PlaceCursor(place);
-}
+void WriteCharacter(char character) { WriteBytes(TextView(&character, 1)); }
 
 // The screen's cursor follows at each line end, so long output without a key wait
 // does not leave it behind; within a line it follows only before keys are read.
 void EndLine() {
-    WriteBytes("\r\n");
+    WriteBytes(TextView(kLineEnd, sizeof kLineEnd));
     dos::ShowCursor();
 }
 
 void ClearScreen() {
     BeginOutput();
-    dos::FillCells(0, static_cast<uint16_t>(dos::ScreenRows() * dos::kScreenColumns), CellOf(kBlank));
+    dos::FillCells(0, static_cast<uint16_t>(dos::ScreenRows() * kPcScreenColumns), CellOf(kBlank));
     dos::PlaceCursor(dos::CursorPlace{0, 0});
     dos::ShowCursor();
 }
 
 void ClearToEndOfLine() {
     dos::CursorPlace place = BeginOutput();
-    dos::FillCells(IndexOf(place), static_cast<uint16_t>(dos::kScreenColumns - place.column), CellOf(kBlank));
+    dos::FillCells(IndexOf(place), static_cast<uint16_t>(kPcScreenColumns - place.column), CellOf(kBlank));
 }
 
 void MoveCursor(uint8_t column, uint8_t row) {
-    if (column < 1 || column > dos::kScreenColumns || row < 1 || row > dos::ScreenRows()) return;
+    if (!IsOnScreen(CellPlace{column, row}, kPcScreenColumns, dos::ScreenRows())) return;
     dos::PlaceCursor(dos::CursorPlace{static_cast<uint8_t>(column - 1), static_cast<uint8_t>(row - 1)});
 }
 
@@ -130,6 +129,6 @@ uint8_t CursorColumn() { return static_cast<uint8_t>(dos::ReadCursor().column + 
 
 uint8_t CursorRow() { return static_cast<uint8_t>(dos::ReadCursor().row + 1); }
 
-uint8_t ScreenColumns() { return dos::kScreenColumns; }
+uint8_t ScreenColumns() { return kPcScreenColumns; }
 
 }  // namespace platform

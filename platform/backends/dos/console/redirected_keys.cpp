@@ -5,12 +5,12 @@
 
 #include "platform/api/console.h"
 #include "platform/backends/dos/files/dos_call.h"
+#include "platform/portable/console_constants.h"
 
 namespace dos {
 namespace {
 
 constexpr uint16_t kStandardInput = 0;
-constexpr uint8_t kLineFeed = 10;
 
 // Device information of IOCTL AX=4400h.
 constexpr uint16_t kIsDevice = 0x80;
@@ -51,7 +51,7 @@ void GiveByteBack() {
 // The line feed of a CR LF belongs to the CR's Enter; any other byte stays unread.
 void SkipLineFeedAfterEnter() {
     uint8_t next = 0;
-    if (ReadByte(next) && next != kLineFeed) GiveByteBack();
+    if (ReadByte(next) && next != platform::kLineFeed) GiveByteBack();
 }
 
 }  // namespace
@@ -66,7 +66,7 @@ KeySource StandardInputKeySource() {
 
 bool ReadFileKey(uint8_t& key) {
     if (!ReadByte(key)) return false;
-    if (key == kLineFeed) key = platform::kKeyEnter;
+    if (key == platform::kLineFeed) key = platform::kKeyEnter;
     else if (key == platform::kKeyEnter) SkipLineFeedAfterEnter();
     return true;
 }

@@ -4,6 +4,8 @@
 // the time of many instructions, are told only when ShowCursor asks.
 #include "platform/backends/dos/console/video_memory.h"
 
+#include "platform/portable/console_constants.h"
+
 namespace dos {
 namespace {
 
@@ -29,7 +31,7 @@ uint16_t CellOffset(uint16_t index) { return static_cast<uint16_t>(index * 2); }
 
 uint8_t ScreenRows() {
     uint8_t lastRow = ReadBiosDataByte(kLastRowOffset);
-    return lastRow == 0 ? 25 : static_cast<uint8_t>(lastRow + 1);
+    return lastRow == 0 ? platform::kPcScreenRows : static_cast<uint8_t>(lastRow + 1);
 }
 
 VideoCell ReadCell(uint16_t index) {
@@ -85,7 +87,7 @@ void ShowCursor() {
 }
 
 void ScrollScreenUp(uint8_t attribute) {
-    uint16_t bottomRight = static_cast<uint16_t>((ScreenRows() - 1) << 8 | (kScreenColumns - 1));
+    uint16_t bottomRight = static_cast<uint16_t>((ScreenRows() - 1) << 8 | (platform::kPcScreenColumns - 1));
     asm volatile("pushl %%ebp\n\tint $0x10\n\tpopl %%ebp"
                  :
                  : "a"(static_cast<uint16_t>(0x0601)), "b"(static_cast<uint16_t>(attribute << 8)),

@@ -9,8 +9,7 @@ namespace dos {
 // A cell as video memory holds it: the character in the low byte, the colour above.
 using VideoCell = uint16_t;
 
-constexpr uint8_t kScreenColumns = 80;
-
+// Rows of the text mode; its columns are the PC's 80.
 uint8_t ScreenRows();
 // `index` counts cells from the top left corner, row by row.
 VideoCell ReadCell(uint16_t index);

@@ -2,6 +2,7 @@
 
 #include "platform/backends/host/console/ansi_renderer.h"
 #include "platform/backends/host/console/cp437.h"
+#include "platform/portable/console_colours.h"
 
 namespace host {
 
@@ -195,8 +196,8 @@ void AnsiRenderer::MoveTo(uint8_t column, uint8_t row, std::string& out) {
 
 void AnsiRenderer::UseAttribute(uint8_t attribute, std::string& out) {
     if (!colours_ || terminalAttribute_ == attribute) return;
-    uint8_t foreground = attribute & 0x0F;
-    uint8_t background = (attribute >> 4) & 0x07;
+    uint8_t foreground = platform::ForegroundOf(attribute);
+    uint8_t background = platform::BackgroundOf(attribute);
     out += "\x1b[";
     AppendNumber(out, foreground < 8 ? 30u + kAnsiOfPc[foreground] : 90u + kAnsiOfPc[foreground - 8]);
     out += ';';

@@ -1,11 +1,13 @@
-// Taking over the screen and the console's output operations on the grid; each one first acts on a pending
-// Ctrl+Break and afterwards lets the backend draw.
+// Taking over the screen and the console's output operations on the grid; each one
+// first acts on a pending Ctrl+Break and afterwards lets the backend draw.
 #include <cstddef>
 
 #include "platform/api/console.h"
 #include "platform/backends/host/console/session.h"
 #include "platform/backends/host/console/terminal_handoff.h"
 #include "platform/backends/host/console/terminal_session.h"
+#include "platform/portable/console_colours.h"
+#include "platform/portable/console_constants.h"
 
 namespace {
 
@@ -17,10 +19,6 @@ host::ScreenGrid& BeginOutput() {
 void EndOutput() {
     host::ConsoleSession& console = host::Console();
     if (console.backend) console.backend->AfterOutput();
-}
-
-void WriteBytes(host::ScreenGrid& grid, const char* bytes, size_t count) {
-    for (size_t i = 0; i < count; ++i) grid.Put(static_cast<uint8_t>(bytes[i]));
 }
 
 }  // namespace
@@ -36,37 +34,33 @@ void StartConsole() {
 
 void SetTextColour(uint8_t colour) {
     host::ScreenGrid& grid = host::Console().grid;
-    grid.SetAttribute(static_cast<uint8_t>((grid.Attribute() & 0xF0) | (colour & 0x0F)));
+    grid.SetAttribute(platform::WithForeground(grid.Attribute(), colour));
 }
 
 void SetBackgroundColour(uint8_t colour) {
     host::ScreenGrid& grid = host::Console().grid;
-    grid.SetAttribute(static_cast<uint8_t>(((colour & 0x07) << 4) | (grid.Attribute() & 0x0F)));
+    grid.SetAttribute(platform::WithBackground(grid.Attribute(), colour));
 }
 
 void WriteText(TextView text) {
-    host::ScreenGrid& grid = BeginOutput();
-    WriteBytes(grid, text.Data(), text.Length());
+    BeginOutput().Write(text.Data(), text.Length());
     EndOutput();
 }
 
 void WriteText(TextView text, uint8_t width) {
     host::ScreenGrid& grid = BeginOutput();
-    for (int blanks = width - text.Length(); blanks > 0; --blanks) grid.Put(' ');
-    WriteBytes(grid, text.Data(), text.Length());
+    if (width > text.Length()) grid.WriteBlanks(static_cast<uint8_t>(width - text.Length()));
+    grid.Write(text.Data(), text.Length());
     EndOutput();
 }
 
 void WriteCharacter(char character) {
-    host::ScreenGrid& grid = BeginOutput();
-    grid.Put(static_cast<uint8_t>(character));
+    BeginOutput().Write(&character, 1);
     EndOutput();
 }
 
 void EndLine() {
-    host::ScreenGrid& grid = BeginOutput();
-    grid.CarriageReturn();
-    grid.LineFeed();
+    BeginOutput().Write(kLineEnd, sizeof kLineEnd);
     EndOutput();
 }
 
@@ -96,8 +90,7 @@ namespace host {
 
 // As DOS writes to CON, through the BIOS's teletype.
 void WriteToConsole(const char* bytes, size_t count) {
-    ScreenGrid& grid = BeginOutput();
-    for (size_t i = 0; i < count; ++i) grid.PutKeepingColours(static_cast<uint8_t>(bytes[i]));
+    BeginOutput().WriteKeepingColours(bytes, count);
     EndOutput();
 }
 

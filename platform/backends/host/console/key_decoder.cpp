@@ -2,6 +2,7 @@
 
 #include "platform/api/console.h"
 #include "platform/backends/host/console/cp437.h"
+#include "platform/portable/console_constants.h"
 
 namespace host {
 
@@ -10,8 +11,8 @@ namespace {
 using platform::kKeyBackspace;
 using platform::kKeyEnter;
 using platform::kKeyEscape;
+using platform::kLineFeed;
 
-constexpr uint8_t kLineFeed = 10;
 constexpr uint8_t kDelete = 127;
 constexpr uint8_t kCtrlC = 3;
 

@@ -4,12 +4,43 @@
 
 namespace host {
 
+// The grid under the shared write rules; `keepColours_` makes the teletype's writes.
+class ScreenGrid::Cells final : public platform::ScreenCells {
+public:
+    Cells(ScreenGrid& grid, bool keepColours)
+        : ScreenCells(grid.columns_, grid.rows_), grid_(grid), keepColours_(keepColours) {}
+
+    void PutGlyphs(platform::CellPlace place, const char* glyphs, uint8_t count) override {
+        for (uint8_t done = 0; done < count; ++done) {
+            uint8_t column = static_cast<uint8_t>(place.column + done);
+            grid_.Store(column, place.row, Cell{static_cast<uint8_t>(glyphs[done]), ColourAt(column, place.row)});
+        }
+    }
+    void LeavingRow(platform::CellPlace cursor) override {
+        if (grid_.listener_) grid_.listener_->LeavingRowDownward(cursor.row);
+    }
+    void ScrollUp(platform::CellPlace cursor) override { grid_.ScrollUp(ColourAt(cursor.column, cursor.row)); }
+
+private:
+    uint8_t ColourAt(uint8_t column, uint8_t row) {
+        return keepColours_ ? grid_.CellRef(column, row).attribute : grid_.attribute_;
+    }
+
+    ScreenGrid& grid_;
+    bool keepColours_;
+};
+
 namespace {
 
-constexpr uint8_t kCarriageReturn = 13;
-constexpr uint8_t kLineFeed = 10;
-constexpr uint8_t kBackspace = 8;
-constexpr uint8_t kBell = 7;
+// The shared rules take a text's worth of bytes at a time.
+constexpr size_t kMostBytesAtOnce = 255;
+
+void WriteInPieces(platform::ScreenCells& cells, platform::CellPlace& cursor, const char* bytes, size_t count) {
+    for (size_t done = 0; done < count; done += kMostBytesAtOnce) {
+        size_t piece = count - done < kMostBytesAtOnce ? count - done : kMostBytesAtOnce;
+        platform::WriteAtCursor(cells, cursor, bytes + done, static_cast<uint8_t>(piece));
+    }
+}
 
 }  // namespace
 
@@ -18,20 +49,19 @@ void ScreenGrid::Reset(uint8_t columns, uint8_t rows, uint8_t attribute) {
     rows_ = std::max<uint8_t>(rows, 1);
     attribute_ = attribute;
     cells_.assign(static_cast<size_t>(columns_) * rows_, Cell{kBlank, attribute});
-    column_ = 1;
-    row_ = 1;
+    cursor_ = platform::CellPlace{1, 1};
 }
 
 int ScreenGrid::ShiftKeepingCursor(uint8_t rows) const {
     rows = std::max<uint8_t>(rows, 1);
     // Rows above the cursor go first, as a terminal drops them, so the cursor's row stays.
-    return row_ > rows ? rows - row_ : 0;
+    return cursor_.row > rows ? rows - cursor_.row : 0;
 }
 
 void ScreenGrid::Resize(uint8_t columns, uint8_t rows, int shift) {
     columns = std::max<uint8_t>(columns, 1);
     rows = std::max<uint8_t>(rows, 1);
-    shift = std::clamp(shift, 1 - row_, rows - row_);
+    shift = std::clamp(shift, 1 - cursor_.row, rows - cursor_.row);
     std::vector<Cell> resized(static_cast<size_t>(columns) * rows, Cell{kBlank, attribute_});
     for (int row = 1; row <= rows; ++row) {
         int from = row - shift;
@@ -43,12 +73,12 @@ void ScreenGrid::Resize(uint8_t columns, uint8_t rows, int shift) {
     cells_.swap(resized);
     columns_ = columns;
     rows_ = rows;
-    column_ = std::min(column_, columns_);
-    row_ = static_cast<uint8_t>(row_ + shift);
+    cursor_.column = std::min(cursor_.column, columns_);
+    cursor_.row = static_cast<uint8_t>(cursor_.row + shift);
 }
 
 Cell ScreenGrid::At(uint8_t column, uint8_t row) const {
-    if (column < 1 || column > columns_ || row < 1 || row > rows_) return Cell{kBlank, attribute_};
+    if (!platform::IsOnScreen(platform::CellPlace{column, row}, columns_, rows_)) return Cell{kBlank, attribute_};
     return cells_[static_cast<size_t>(row - 1) * columns_ + (column - 1)];
 }
 
@@ -58,73 +88,38 @@ bool ScreenGrid::RowIsBlank(uint8_t row) const {
     return true;
 }
 
-void ScreenGrid::Put(uint8_t byte) {
-    switch (byte) {
-        case kCarriageReturn: CarriageReturn(); return;
-        case kLineFeed: LineFeed(); return;
-        case kBackspace: Backspace(); return;
-        case kBell: return;
-        default: PutGlyph(byte); return;
-    }
+void ScreenGrid::Write(const char* bytes, size_t count) {
+    Cells cells(*this, false);
+    WriteInPieces(cells, cursor_, bytes, count);
 }
 
-void ScreenGrid::PutGlyph(uint8_t character) {
-    Store(column_, row_, Cell{character, attribute_});
-    if (column_ < columns_) {
-        ++column_;
-        return;
-    }
-    column_ = 1;
-    LineFeed();
+void ScreenGrid::WriteBlanks(uint8_t count) {
+    Cells cells(*this, false);
+    platform::WriteBlanksAtCursor(cells, cursor_, count);
 }
 
-void ScreenGrid::PutKeepingColours(uint8_t byte) {
-    if (byte == kCarriageReturn || byte == kBackspace || byte == kBell) return Put(byte);
-    if (byte != kLineFeed) {
-        Store(column_, row_, Cell{byte, CellRef(column_, row_).attribute});
-        if (column_ < columns_) {
-            ++column_;
-            return;
-        }
-        column_ = 1;
-    }
-    LineFeedFilling(CellRef(column_, row_).attribute);
-}
-
-void ScreenGrid::LineFeed() { LineFeedFilling(attribute_); }
-
-void ScreenGrid::LineFeedFilling(uint8_t attribute) {
-    if (listener_) listener_->LeavingRowDownward(row_);
-    if (row_ < rows_) {
-        ++row_;
-        return;
-    }
-    ScrollUp(attribute);
-}
-
-void ScreenGrid::Backspace() {
-    if (column_ > 1) --column_;
+void ScreenGrid::WriteKeepingColours(const char* bytes, size_t count) {
+    Cells cells(*this, true);
+    WriteInPieces(cells, cursor_, bytes, count);
 }
 
 void ScreenGrid::Clear() {
     if (listener_) listener_->Clearing();
     std::fill(cells_.begin(), cells_.end(), Cell{kBlank, attribute_});
-    column_ = 1;
-    row_ = 1;
+    cursor_ = platform::CellPlace{1, 1};
 }
 
 void ScreenGrid::ClearToEndOfRow() {
-    for (int column = column_; column <= columns_; ++column)
-        Store(static_cast<uint8_t>(column), row_, Cell{kBlank, attribute_});
+    for (int column = cursor_.column; column <= columns_; ++column)
+        Store(static_cast<uint8_t>(column), cursor_.row, Cell{kBlank, attribute_});
 }
 
 bool ScreenGrid::MoveTo(uint8_t column, uint8_t row) {
-    if (column < 1 || column > columns_ || row < 1 || row > rows_) return false;
+    if (!platform::IsOnScreen(platform::CellPlace{column, row}, columns_, rows_)) return false;
     // Every row the cursor passes on its way down counts as left.
-    for (; row_ < row; ++row_)
-        if (listener_) listener_->LeavingRowDownward(row_);
-    column_ = column;
-    row_ = row;
+    for (; cursor_.row < row; ++cursor_.row)
+        if (listener_) listener_->LeavingRowDownward(cursor_.row);
+    cursor_ = platform::CellPlace{column, row};
     return true;
 }
 

@@ -1,11 +1,14 @@
-// The screen as a grid of cells with the cursor and the current colour, behaving as a
-// PC text screen: the last column wraps, the last row scrolls. Renderers follow it
-// through a listener.
+// The screen as a grid of cells with the cursor and the current colour; text is
+// written under the PC screen's shared rules (platform/portable/console_cells.h).
+// Renderers follow it through a listener.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+#include "platform/portable/console_cells.h"
+#include "platform/portable/console_constants.h"
 
 namespace host {
 
@@ -48,8 +51,8 @@ public:
 
     uint8_t Columns() const { return columns_; }
     uint8_t Rows() const { return rows_; }
-    uint8_t CursorColumn() const { return column_; }
-    uint8_t CursorRow() const { return row_; }
+    uint8_t CursorColumn() const { return cursor_.column; }
+    uint8_t CursorRow() const { return cursor_.row; }
     uint8_t Attribute() const { return attribute_; }
     void SetAttribute(uint8_t attribute) { attribute_ = attribute; }
     // 1-based; a position off the screen gives a blank cell.
@@ -57,35 +60,32 @@ public:
     bool RowIsBlank(uint8_t row) const;
 
     // Carriage return, line feed, backspace and bell act as controls; every other byte
-    // is a glyph.
-    void Put(uint8_t byte);
-    void PutGlyph(uint8_t character);
+    // is a glyph in the current colour.
+    void Write(const char* bytes, size_t count);
+    void WriteBlanks(uint8_t count);
     // A teletype write, as the PC's BIOS makes it for DOS standard output: the same
     // controls, but a glyph keeps the colour of its cell, and a scroll gives the new row
     // the colour under the cursor.
-    void PutKeepingColours(uint8_t byte);
-    void CarriageReturn() { column_ = 1; }
-    void LineFeed();
-    void Backspace();
+    void WriteKeepingColours(const char* bytes, size_t count);
     void Clear();
     void ClearToEndOfRow();
     // False, and nothing moves, for a position off the screen.
     bool MoveTo(uint8_t column, uint8_t row);
 
 private:
+    class Cells;
+
     Cell& CellRef(uint8_t column, uint8_t row) {
         return cells_[static_cast<size_t>(row - 1) * columns_ + (column - 1)];
     }
     void Store(uint8_t column, uint8_t row, Cell cell);
-    void LineFeedFilling(uint8_t attribute);
     void ScrollUp(uint8_t attribute);
 
     std::vector<Cell> cells_;
     uint8_t columns_ = 0;
     uint8_t rows_ = 0;
-    uint8_t column_ = 1;
-    uint8_t row_ = 1;
-    uint8_t attribute_ = 7;
+    platform::CellPlace cursor_{1, 1};
+    uint8_t attribute_ = platform::kLightGreyOnBlack;
     ScreenListener* listener_ = nullptr;
 };
 

@@ -9,14 +9,11 @@
 #include "platform/api/program.h"
 #include "platform/backends/host/console/terminal_handoff.h"
 #include "platform/backends/host/program/program_end.h"
+#include "platform/portable/console_constants.h"
 
 namespace host {
 
 namespace {
-
-constexpr uint8_t kDefaultColumns = 80;
-constexpr uint8_t kDefaultRows = 25;
-constexpr uint8_t kLightGreyOnBlack = 7;
 
 volatile sig_atomic_t breakMarked = 0;
 volatile sig_atomic_t endingSignal = 0;
@@ -51,7 +48,8 @@ void TakeBreakWake() {
 ConsoleSession& Console() {
     static ConsoleSession session;
     // Operations before any start still find a screen.
-    if (session.grid.Columns() == 0) session.grid.Reset(kDefaultColumns, kDefaultRows, kLightGreyOnBlack);
+    if (session.grid.Columns() == 0)
+        session.grid.Reset(platform::kPcScreenColumns, platform::kPcScreenRows, platform::kLightGreyOnBlack);
     return session;
 }
 
@@ -79,7 +77,8 @@ void ActOnBreak() {
     ConsoleSession& console = Console();
     console.keys.clear();
     if (console.backend) console.backend->DiscardTypeAhead();
-    for (char character : {'^', 'C', '\r', '\n'}) console.grid.Put(static_cast<uint8_t>(character));
+    console.grid.Write("^C", 2);
+    console.grid.Write(platform::kLineEnd, sizeof platform::kLineEnd);
     platform::ExitProgram(255);
 }
 

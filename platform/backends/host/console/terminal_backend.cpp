@@ -7,12 +7,14 @@
 #include <algorithm>
 #include <cerrno>
 
+#include "platform/api/console.h"
 #include "platform/backends/host/console/plain_renderer.h"
 #include "platform/backends/host/console/standard_input_peek.h"
 #include "platform/backends/host/console/terminal_backend.h"
 #include "platform/backends/host/console/terminal_handoff.h"
 #include "platform/backends/host/console/terminal_signals.h"
 #include "platform/backends/host/program/program_end.h"
+#include "platform/portable/console_constants.h"
 
 namespace host {
 
@@ -27,11 +29,7 @@ constexpr size_t kPlainFlushBytes = 16384;
 constexpr int kEscapeWaitMilliseconds = 50;
 // A line feed this soon after a carriage return belongs to the same Enter.
 constexpr int kLineFeedWaitMilliseconds = 50;
-constexpr uint8_t kCarriageReturn = 13;
-constexpr uint8_t kLineFeed = 10;
 constexpr int kCursorReplyMilliseconds = 200;
-constexpr uint8_t kDefaultColumns = 80;
-constexpr uint8_t kDefaultRows = 25;
 
 // False on timeout or interruption, also by a signal that came just before the wait.
 bool WaitForInput(int milliseconds) {
@@ -57,7 +55,7 @@ uint8_t ClampToByte(unsigned value, uint8_t fallback) {
 bool FindCursorReply(const std::vector<uint8_t>& bytes, size_t& start, size_t& length, unsigned& row,
                      unsigned& column) {
     for (start = 0; start + 1 < bytes.size(); ++start) {
-        if (bytes[start] != 27 || bytes[start + 1] != '[') continue;
+        if (bytes[start] != platform::kKeyEscape || bytes[start + 1] != '[') continue;
         unsigned numbers[2] = {0, 0};
         int which = 0;
         size_t index = start + 2;
@@ -130,12 +128,12 @@ bool QueryCursorThroughControllingTerminal(uint8_t& column, uint8_t& row) {
 }  // namespace
 
 void TerminalSize(uint8_t& columns, uint8_t& rows) {
-    columns = kDefaultColumns;
-    rows = kDefaultRows;
+    columns = platform::kPcScreenColumns;
+    rows = platform::kPcScreenRows;
     winsize size = {};
     if (!::isatty(STDOUT_FILENO) || ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) != 0) return;
-    columns = ClampToByte(size.ws_col, kDefaultColumns);
-    rows = ClampToByte(size.ws_row, kDefaultRows);
+    columns = ClampToByte(size.ws_col, platform::kPcScreenColumns);
+    rows = ClampToByte(size.ws_row, platform::kPcScreenRows);
 }
 
 TerminalBackend::TerminalBackend(ScreenGrid& grid, const TerminalSetup& setup)
@@ -276,14 +274,14 @@ bool TerminalBackend::ReadPipedKeys(std::deque<uint8_t>& keys, bool wait) {
             return false;
         }
         pipedKeys_.Decode(&byte, 1, keys);
-        if (byte == kCarriageReturn) TakeLineFeedOfEnter(keys);
+        if (byte == platform::kCarriageReturn) TakeLineFeedOfEnter(keys);
         if (!keys.empty()) return true;
     }
 }
 
 void TerminalBackend::TakeLineFeedOfEnter(std::deque<uint8_t>& keys) {
     uint8_t next = 0;
-    if (!WaitForInput(kLineFeedWaitMilliseconds) || !PeekStandardInput(next) || next != kLineFeed) return;
+    if (!WaitForInput(kLineFeedWaitMilliseconds) || !PeekStandardInput(next) || next != platform::kLineFeed) return;
     if (::read(STDIN_FILENO, &next, 1) == 1) pipedKeys_.Decode(&next, 1, keys);
 }
 

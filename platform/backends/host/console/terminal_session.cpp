@@ -12,12 +12,12 @@
 #include "platform/backends/host/console/terminal_backend.h"
 #include "platform/backends/host/console/terminal_handoff.h"
 #include "platform/backends/host/console/terminal_signals.h"
+#include "platform/portable/console_constants.h"
 
 namespace host {
 
 namespace {
 
-constexpr uint8_t kLightGreyOnBlack = 7;
 constexpr char kResetSequence[] = "\x1b[0m\x1b[?25h";
 
 struct TerminalState {
@@ -83,7 +83,7 @@ void StartTerminalConsole(ConsoleSession& console) {
     uint8_t rows = 0;
     TerminalSize(columns, rows);
     console.grid.SetListener(nullptr);
-    console.grid.Reset(columns, rows, kLightGreyOnBlack);
+    console.grid.Reset(columns, rows, platform::kLightGreyOnBlack);
     terminal.backend = new TerminalBackend(console.grid, terminal.setup);
     EnterRawMode();
     InstallTerminalSignals();

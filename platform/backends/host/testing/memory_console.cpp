@@ -1,20 +1,15 @@
 // The memory console and its readers for in-process tests.
 #include "platform/backends/host/console/session.h"
 #include "platform/backends/host/testing/test_hooks.h"
+#include "platform/portable/console_constants.h"
 
 namespace host {
-
-namespace {
-
-constexpr uint8_t kLightGreyOnBlack = 7;
-
-}  // namespace
 
 void StartMemoryConsole(uint8_t columns, uint8_t rows) {
     ConsoleSession& console = Console();
     console.backend = nullptr;
     console.grid.SetListener(nullptr);
-    console.grid.Reset(columns, rows, kLightGreyOnBlack);
+    console.grid.Reset(columns, rows, platform::kLightGreyOnBlack);
     console.keys.clear();
     console.started = true;
     // A break left over from an earlier test must not end the next one.

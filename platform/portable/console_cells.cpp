@@ -1,0 +1,82 @@
+// The cursor moves through a write in runs: a run of glyphs ends at a control or at
+// the last column, where the cursor wraps to the next row.
+#include "platform/portable/console_cells.h"
+
+#include "platform/portable/console_constants.h"
+
+namespace platform {
+
+namespace {
+
+void LineFeed(ScreenCells& screen, CellPlace& cursor) {
+    screen.LeavingRow(cursor);
+    if (cursor.row < screen.rows) {
+        ++cursor.row;
+        return;
+    }
+    screen.ScrollUp(cursor);
+}
+
+// False for a glyph.
+bool ActOnControl(ScreenCells& screen, CellPlace& cursor, uint8_t byte) {
+    switch (byte) {
+        case kCarriageReturn: cursor.column = 1; return true;
+        case kLineFeed: LineFeed(screen, cursor); return true;
+        case kBackspace:
+            if (cursor.column > 1) --cursor.column;
+            return true;
+        case kBell: return true;
+        default: return false;
+    }
+}
+
+bool IsControl(uint8_t byte) {
+    return byte == kCarriageReturn || byte == kLineFeed || byte == kBackspace || byte == kBell;
+}
+
+// The cells left in the cursor's row, the cursor's own included.
+uint8_t RoomInRow(const ScreenCells& screen, CellPlace cursor) {
+    return static_cast<uint8_t>(screen.columns - cursor.column + 1);
+}
+
+// After `count` glyphs put at the cursor, which fit its row.
+void AdvancePast(ScreenCells& screen, CellPlace& cursor, uint8_t count) {
+    if (count < RoomInRow(screen, cursor)) {
+        cursor.column = static_cast<uint8_t>(cursor.column + count);
+        return;
+    }
+    cursor.column = 1;
+    LineFeed(screen, cursor);
+}
+
+// The glyphs at the front of `bytes` that fit the row, up to the first control.
+uint8_t GlyphRun(const char* bytes, uint8_t count, uint8_t room) {
+    uint8_t run = 0;
+    while (run < room && run < count && !IsControl(static_cast<uint8_t>(bytes[run]))) ++run;
+    return run;
+}
+
+}  // namespace
+
+void WriteAtCursor(ScreenCells& screen, CellPlace& cursor, const char* bytes, uint8_t count) {
+    uint8_t done = 0;
+    while (done < count) {
+        if (ActOnControl(screen, cursor, static_cast<uint8_t>(bytes[done]))) {
+            ++done;
+            continue;
+        }
+        uint8_t run = GlyphRun(bytes + done, count - done, RoomInRow(screen, cursor));
+        screen.PutGlyphs(cursor, bytes + done, run);
+        AdvancePast(screen, cursor, run);
+        done = static_cast<uint8_t>(done + run);
+    }
+}
+
+void WriteBlanksAtCursor(ScreenCells& screen, CellPlace& cursor, uint8_t count) {
+    static constexpr char kBlanks[] = "                ";
+    constexpr uint8_t kRun = sizeof kBlanks - 1;
+    for (; count > kRun; count = static_cast<uint8_t>(count - kRun)) WriteAtCursor(screen, cursor, kBlanks, kRun);
+    WriteAtCursor(screen, cursor, kBlanks, count);
+}
+
+}  // namespace platform
