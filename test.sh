@@ -12,6 +12,7 @@ scripts/freestanding-check.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs")
+scripts/debian-package-check.sh build
 
 if [ -x scripts/sanitizer-suite.sh ]; then scripts/sanitizer-suite.sh; fi
 if [ -x scripts/fuzz-smoke.sh ]; then scripts/fuzz-smoke.sh; fi
