@@ -20,6 +20,7 @@ if [ -x scripts/fuzz-smoke.sh ]; then scripts/fuzz-smoke.sh; fi
 # The DOS build and its DOSBox smoke run, after the host suite.
 TREL_JOBS="$jobs" scripts/build-dos.sh
 tests/dos/release-check.sh
+tests/dos/package-run.sh
 tests/dos/smoke.sh
 tests/dos/tools.sh
 tests/dos/harness-check.sh
