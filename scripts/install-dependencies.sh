@@ -2,7 +2,7 @@
 # Installs the Debian packages the build and the tests need, when any is missing.
 set -euo pipefail
 packages=(g++ g++-multilib cmake make python3 libgtest-dev tmux clang libclang-rt-14-dev dosbox loadlin
-          groff man-db dpkg-dev fakeroot lintian zip mtools dosfstools)
+          groff man-db dpkg-dev fakeroot lintian)
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")
