@@ -35,6 +35,7 @@ foreach(page trelcmdi catdump catmake setupgo)
 endforeach()
 set(compressed_changelog ${CMAKE_BINARY_DIR}/man/changelog.gz)
 add_custom_command(OUTPUT ${compressed_changelog}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/man
   COMMAND sh -c "gzip -9n < '${CMAKE_SOURCE_DIR}/packaging/changelog' > '${compressed_changelog}'"
   DEPENDS ${CMAKE_SOURCE_DIR}/packaging/changelog VERBATIM)
 add_custom_target(manual_pages ALL DEPENDS ${trel_pages} ${compressed_changelog})
