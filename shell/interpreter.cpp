@@ -24,12 +24,37 @@ void ShowBanner() {
     platform::EndLine();
 }
 
+// Where TRELCMDI.LNG and the message file are opened from: the current directory,
+// or the program's own files when it holds neither, so that an installed interpreter
+// speaks in any folder.
+struct MessageFileSource {
+    platform::FileOpener configuration;
+    platform::FileOpener messages;
+};
+
+// Held means it opens for reading: a read-only TRELCMDI.LNG counts.
+bool HoldsFile(TextView name) {
+    platform::FileHandle file;
+    if (platform::OpenTextForReading(file, name).Failed()) {
+        (void)platform::LastIOResult();
+        return false;
+    }
+    platform::OrFatal(platform::CloseFile(file));
+    return true;
+}
+
+MessageFileSource ChooseMessageFileSource() {
+    if (HoldsFile(kConfigurationFile) || HoldsFile(kDefaultMessageFile))
+        return {platform::OpenTextForReading, platform::OpenExistingFile};
+    return {platform::OpenProgramFile, platform::OpenProgramFile};
+}
+
 // The first line of TRELCMDI.LNG up to a carriage return or Ctrl-Z; a line feed is
 // part of the name. A missing file, or an empty first line, gives the default.
-Text255 ConfiguredMessageFile() {
+Text255 ConfiguredMessageFile(platform::FileOpener open) {
     Text255 name;
     platform::FileHandle file;
-    if (platform::OpenTextForReading(file, kConfigurationFile).Failed()) {
+    if (open(file, kConfigurationFile).Failed()) {
         (void)platform::LastIOResult();
         return Text255(kDefaultMessageFile);
     }
@@ -41,11 +66,12 @@ Text255 ConfiguredMessageFile() {
 
 void LoadAndReportMessageFile() {
     platform::SetTextColour(platform::kLightBlue);
-    Text255 name = ConfiguredMessageFile();
+    MessageFileSource source = ChooseMessageFileSource();
+    Text255 name = ConfiguredMessageFile(source.configuration);
     platform::WriteText("Using message file: \"");
     platform::WriteText(name);
     platform::WriteText("\": ");
-    LoadCatalogue(name);
+    LoadCatalogue(name, source.messages);
     CatalogueStatus status = LastCatalogueStatus();
     platform::WriteText(StatusText(status));
     platform::EndLine();
