@@ -5,6 +5,7 @@
 #include "platform/api/console.h"
 #include "platform/api/files.h"
 #include "shell/common/echo_flag.h"
+#include "shell/common/file_exists.h"
 #include "shell/common/prompt.h"
 #include "shell/run_command_line.h"
 #include "shell/version_texts.h"
@@ -33,15 +34,7 @@ struct MessageFileSource {
 };
 
 // Held means it opens for reading: a read-only TRELCMDI.LNG counts.
-bool HoldsFile(TextView name) {
-    platform::FileHandle file;
-    if (platform::OpenTextForReading(file, name).Failed()) {
-        (void)platform::LastIOResult();
-        return false;
-    }
-    platform::OrFatal(platform::CloseFile(file));
-    return true;
-}
+bool HoldsFile(TextView name) { return FileOpens(name, platform::OpenTextForReading); }
 
 MessageFileSource ChooseMessageFileSource() {
     if (HoldsFile(kConfigurationFile) || HoldsFile(kDefaultMessageFile))
