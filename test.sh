@@ -12,6 +12,7 @@ scripts/freestanding-check.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$jobs"
 (cd build && ctest --output-on-failure -j "$jobs")
+scripts/debian-package-check.sh build
 
 if [ -x scripts/sanitizer-suite.sh ]; then scripts/sanitizer-suite.sh; fi
 if [ -x scripts/fuzz-smoke.sh ]; then scripts/fuzz-smoke.sh; fi
@@ -19,6 +20,7 @@ if [ -x scripts/fuzz-smoke.sh ]; then scripts/fuzz-smoke.sh; fi
 # The DOS build and its DOSBox smoke run, after the host suite.
 TREL_JOBS="$jobs" scripts/build-dos.sh
 tests/dos/release-check.sh
+tests/dos/package-run.sh
 tests/dos/smoke.sh
 tests/dos/tools.sh
 tests/dos/harness-check.sh

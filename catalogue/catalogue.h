@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "core/short_text.h"
+#include "platform/api/files.h"
 
 // The result of the most recent LoadCatalogue.
 enum class CatalogueStatus : uint8_t {
@@ -18,7 +19,8 @@ enum class CatalogueStatus : uint8_t {
 constexpr int16_t kMaximumMessages = 8191;
 
 // Replaces the catalogue with the named file's messages; the old one is gone first.
-void LoadCatalogue(TextView fileName);
+// `open` opens the file (the program's own files at start-up, see OpenProgramFile).
+void LoadCatalogue(TextView fileName, platform::FileOpener open = platform::OpenExistingFile);
 // The message with every `$` replaced by `argument`, cut at 255 characters; "<msg>"
 // without a catalogue or for a number outside 1 to the count.
 Text255 GetMessage(int16_t number, TextView argument = TextView());

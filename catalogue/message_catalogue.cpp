@@ -95,12 +95,12 @@ void CloseOrFatal(platform::FileHandle& file) { platform::OrFatal(platform::Clos
 
 }  // namespace
 
-void LoadCatalogue(TextView fileName) {
+void LoadCatalogue(TextView fileName, platform::FileOpener open) {
     FreeCatalogue();
     status = CatalogueStatus::kLoaded;
 
     platform::FileHandle file;
-    if (platform::OpenExistingFile(file, fileName).Failed()) {
+    if (open(file, fileName).Failed()) {
         status = CatalogueStatus::kFileNotFound;
         return;
     }
@@ -122,7 +122,7 @@ void LoadCatalogue(TextView fileName) {
 
     table = platform::AllocateBlock(TableSize(measure.count));
     tableSlots = measure.count;
-    if (platform::OpenExistingFile(file, fileName).Failed()) {
+    if (open(file, fileName).Failed()) {
         FreeCatalogue();
         status = CatalogueStatus::kFileNotFound;
         return;

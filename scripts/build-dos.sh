@@ -14,3 +14,6 @@ cmake -S . -B build-dos -DTREL_PLATFORM=dos -DCMAKE_BUILD_TYPE=MinSizeRel \
 cmake --build build-dos -j "$jobs"
 rm -f build-dos/trelcmdi-dos.zip
 (cd build-dos/dist && python3 -m zipfile -c ../trelcmdi-dos.zip *)
+# The same release in the layout of DOS package tools.
+packaging/dos/make-package.sh build-dos/dist "$(sed -n 's/^project(trel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)" \
+  build-dos/trelcmdi-dos-package.zip

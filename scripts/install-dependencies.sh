@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, when any is missing.
 set -euo pipefail
-packages=(g++ g++-multilib cmake make python3 libgtest-dev tmux clang libclang-rt-14-dev dosbox loadlin dosfstools mtools)
+packages=(g++ g++-multilib cmake make python3 libgtest-dev tmux clang libclang-rt-14-dev dosbox loadlin dosfstools mtools
+          groff man-db dpkg-dev fakeroot lintian)
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")

@@ -5,6 +5,7 @@
 #include "platform/api/console.h"
 #include "platform/api/files.h"
 #include "shell/common/echo_flag.h"
+#include "shell/common/file_exists.h"
 #include "shell/common/prompt.h"
 #include "shell/run_command_line.h"
 #include "shell/version_texts.h"
@@ -24,12 +25,29 @@ void ShowBanner() {
     platform::EndLine();
 }
 
+// Where TRELCMDI.LNG and the message file are opened from: the current directory,
+// or the program's own files when it holds neither, so that an installed interpreter
+// speaks in any folder.
+struct MessageFileSource {
+    platform::FileOpener configuration;
+    platform::FileOpener messages;
+};
+
+// Held means it opens for reading: a read-only TRELCMDI.LNG counts.
+bool HoldsFile(TextView name) { return FileOpens(name, platform::OpenTextForReading); }
+
+MessageFileSource ChooseMessageFileSource() {
+    if (HoldsFile(kConfigurationFile) || HoldsFile(kDefaultMessageFile))
+        return {platform::OpenTextForReading, platform::OpenExistingFile};
+    return {platform::OpenProgramFile, platform::OpenProgramFile};
+}
+
 // The first line of TRELCMDI.LNG up to a carriage return or Ctrl-Z; a line feed is
 // part of the name. A missing file, or an empty first line, gives the default.
-Text255 ConfiguredMessageFile() {
+Text255 ConfiguredMessageFile(platform::FileOpener open) {
     Text255 name;
     platform::FileHandle file;
-    if (platform::OpenTextForReading(file, kConfigurationFile).Failed()) {
+    if (open(file, kConfigurationFile).Failed()) {
         (void)platform::LastIOResult();
         return Text255(kDefaultMessageFile);
     }
@@ -41,11 +59,12 @@ Text255 ConfiguredMessageFile() {
 
 void LoadAndReportMessageFile() {
     platform::SetTextColour(platform::kLightBlue);
-    Text255 name = ConfiguredMessageFile();
+    MessageFileSource source = ChooseMessageFileSource();
+    Text255 name = ConfiguredMessageFile(source.configuration);
     platform::WriteText("Using message file: \"");
     platform::WriteText(name);
     platform::WriteText("\": ");
-    LoadCatalogue(name);
+    LoadCatalogue(name, source.messages);
     CatalogueStatus status = LastCatalogueStatus();
     platform::WriteText(StatusText(status));
     platform::EndLine();

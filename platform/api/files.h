@@ -34,6 +34,12 @@ struct FileHandle {
 IOResult OpenExistingFile(FileHandle& file, TextView name);
 // An existing text for reading only.
 IOResult OpenTextForReading(FileHandle& file, TextView name);
+// A file the program ships with, for reading only, `name` relative to where those
+// files lie: on DOS the program's own folder; on the host an installed program's data
+// folder. Error 2 when the program has no such folder (the host's build tree).
+IOResult OpenProgramFile(FileHandle& file, TextView name);
+// OpenExistingFile, OpenTextForReading or OpenProgramFile.
+using FileOpener = IOResult (*)(FileHandle& file, TextView name);
 // Creates or empties the file, with the normal attribute; opened for writing.
 IOResult CreateFile(FileHandle& file, TextView name);
 IOResult CloseFile(FileHandle& file);

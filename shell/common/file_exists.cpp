@@ -1,6 +1,14 @@
 #include "shell/common/file_exists.h"
 
-#include "platform/api/files.h"
+bool FileOpens(TextView name, platform::FileOpener open) {
+    platform::FileHandle file;
+    if (open(file, name).Failed()) {
+        (void)platform::LastIOResult();
+        return false;
+    }
+    platform::OrFatal(platform::CloseFile(file));
+    return true;
+}
 
 bool FileExists(TextView name) {
     if (name.IsEmpty()) return false;
@@ -8,11 +16,5 @@ bool FileExists(TextView name) {
     int16_t end = name.Find('\0');
     if (end >= 0) name = name.Slice(0, static_cast<uint8_t>(end));
     if (name.IsEmpty()) return false;
-    platform::FileHandle file;
-    if (platform::OpenExistingFile(file, name).Failed()) {
-        (void)platform::LastIOResult();
-        return false;
-    }
-    platform::OrFatal(platform::CloseFile(file));
-    return true;
+    return FileOpens(name, platform::OpenExistingFile);
 }

@@ -47,6 +47,13 @@ std::string KeysOf(const std::string& bytes) {
     return std::string(keys.begin(), keys.end());
 }
 
+// TRELCMDI.EXE or TRELCMDI, in any folder: the host's build tree holds no files of the
+// program's own, as a folder holding no message file beside it.
+bool IsInterpreter(const std::string& program) {
+    std::string name = program.substr(program.find_last_of("\\:") + 1);
+    return name == "TRELCMDI.EXE" || name == "TRELCMDI";
+}
+
 // RUN.TXT's words after the program's name; the host runner plays trelcmdi only.
 bool ProgramWords(const std::string& caseFolder, std::vector<std::string>& words) {
     words = {"TRELCMDI.EXE"};
@@ -55,7 +62,7 @@ bool ProgramWords(const std::string& caseFolder, std::vector<std::string>& words
     std::vector<std::string> given;
     for (std::string word; line >> word;) given.push_back(word);
     if (given.empty()) return true;
-    if (given[0] != "TRELCMDI.EXE" && given[0] != "TRELCMDI") return false;
+    if (!IsInterpreter(given[0])) return false;
     words.insert(words.end(), given.begin() + 1, given.end());
     return true;
 }

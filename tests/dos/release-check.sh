@@ -2,7 +2,8 @@
 # Checks the DOS release that scripts/build-dos.sh made: dist/ holds exactly the four
 # programs, the message files with their sources, TRELCMDI.LNG and README.TXT (no test
 # program), the texts are CR LF lines of at most 80 columns, and the zip file holds the
-# same files byte for byte.
+# same files byte for byte; the package zip holds them in the layout of DOS package
+# tools, with an LSM file of the fields those tools read.
 # Usage: tests/dos/release-check.sh [build-dos folder]
 set -euo pipefail
 here=$(dirname "$0")
@@ -30,4 +31,30 @@ unpacked=$(mktemp -d)
 trap 'rm -rf "$unpacked"' EXIT
 python3 -m zipfile -e "$build/trelcmdi-dos.zip" "$unpacked" || fail "trelcmdi-dos.zip cannot be unpacked"
 diff -r "$dist" "$unpacked" >&2 || fail "trelcmdi-dos.zip does not hold dist/ as it is"
-echo "DOS release: dist/ holds the four programs and their texts, and the zip file holds dist/"
+
+package=$(mktemp -d)
+trap 'rm -rf "$unpacked" "$package"' EXIT
+python3 -m zipfile -e "$build/trelcmdi-dos-package.zip" "$package" || fail "trelcmdi-dos-package.zip cannot be unpacked"
+expected="APPINFO/TRELCMDI.LSM BIN/CATDUMP.EXE BIN/CATMAKE.EXE BIN/SETUPGO.EXE BIN/TRELCMDI.EXE BIN/TRELCMDI.LNG"
+expected+=" DOC/TRELCMDI/README.TXT NLS/TRELCMDI/ENGLISH.LNG NLS/TRELCMDI/ENGLISH.MSG NLS/TRELCMDI/GERMAN.LNG"
+expected+=" NLS/TRELCMDI/GERMAN.MSG"
+found=$(cd "$package" && find . -type f -printf '%P\n' | LC_ALL=C sort | xargs)
+[ "$found" = "$expected" ] || fail "the package holds \"$found\", not \"$expected\""
+for file in $expected; do
+  case $file in
+    APPINFO/*|BIN/TRELCMDI.LNG) continue ;;
+  esac
+  cmp -s "$package/$file" "$dist/$(basename "$file")" || fail "the package's $file is not dist/'s"
+done
+[ "$(cat "$package/BIN/TRELCMDI.LNG")" = "$(printf '..\\NLS\\TRELCMDI\\ENGLISH.MSG\r')" ] ||
+  fail "BIN/TRELCMDI.LNG does not name ..\\NLS\\TRELCMDI\\ENGLISH.MSG"
+lsm=$package/APPINFO/TRELCMDI.LSM
+LC_ALL=C awk '!/\r$/ { bad = 1 } END { exit bad }' "$lsm" || fail "TRELCMDI.LSM is not CR LF lines"
+[ "$(head -1 "$lsm")" = "$(printf 'Begin3\r')" ] && [ "$(tail -1 "$lsm")" = "$(printf 'End3\r')" ] ||
+  fail "TRELCMDI.LSM does not run from Begin3 to End3"
+for field in Title Version Entered-date Description Keywords Platforms Copying-policy; do
+  grep -Eq "^$field: +[^ ]" "$lsm" || fail "TRELCMDI.LSM has no $field"
+done
+grep -Eq '^Platforms: +DOS' "$lsm" || fail "TRELCMDI.LSM does not name DOS as its platform"
+grep -Eq '^Entered-date: +[0-9]{2} [A-Z][a-z]{2} [0-9]{4}' "$lsm" || fail "TRELCMDI.LSM's entered date is no date"
+echo "DOS release: dist/ holds the four programs and their texts, the zip file holds dist/ and the package zip its layout"
