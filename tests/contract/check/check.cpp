@@ -53,6 +53,44 @@ void Write(TextView line) {
     if (output != nullptr) output(line);
 }
 
+using Shown = ShortText<40>;
+
+// Digits of a 32-bit number, the sign in front.
+Shown Show(const Number& value) {
+    uint32_t magnitude = value.negative ? 0u - value.bits : value.bits;
+    char digits[10];
+    uint8_t count = 0;
+    do {
+        digits[count++] = static_cast<char>('0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    Shown shown(value.negative ? TextView("-") : TextView());
+    while (count > 0) shown.Append(digits[--count]);
+    return shown;
+}
+
+// Texts in quotes, cut to what a line holds.
+Shown Show(TextView value) {
+    Shown shown("\"");
+    shown.Append(value.Slice(0, static_cast<uint8_t>(shown.Capacity() - 2)));
+    shown.Append('"');
+    return shown;
+}
+
+bool RecordValues(const Site& site, const Shown& left, const Shown& right) {
+    ++checks;
+    ++failures;
+    Text255 text = FailureStart(site.file, site.line);
+    text.Append(ViewOf(site.expression));
+    text.Append(" (");
+    text.Append(left.View());
+    text.Append(" vs ");
+    text.Append(right.View());
+    text.Append(')');
+    Write(text.View());
+    return false;
+}
+
 bool Matches(const Test& test, TextView filter) {
     if (filter.IsEmpty()) return true;
     Text255 full(ViewOf(test.suite));
@@ -70,26 +108,7 @@ Registration::Registration(Test& test) {
     lastTest = &test;
 }
 
-Shown Show(bool value) { return Shown(value ? TextView("true") : TextView("false")); }
-Shown Show(int32_t value) { return Shown(DecimalText(value).View()); }
-
-Shown Show(uint32_t value) {
-    if (value <= 0x7fffffff) return Show(static_cast<int32_t>(value));
-    Shown shown(DecimalText(static_cast<int32_t>(value / 10)).View());
-    shown.Append(static_cast<char>('0' + value % 10));
-    return shown;
-}
-
-// Texts in quotes, cut to what a line holds.
-Shown Show(TextView value) {
-    Shown shown("\"");
-    shown.Append(value.Slice(0, static_cast<uint8_t>(shown.Capacity() - 2)));
-    shown.Append('"');
-    return shown;
-}
-
-Shown Show(const ShortTextBase& value) { return Show(value.View()); }
-Shown Show(const char* value) { return Show(ViewOf(value)); }
+TextView Value(const char* value) { return ViewOf(value); }
 
 CaseLabel::CaseLabel(TextView label) : outer_(innermostLabel), label_(label) { innermostLabel = this; }
 CaseLabel::CaseLabel(const char* label) : CaseLabel(ViewOf(label)) {}
@@ -107,30 +126,25 @@ Text255 CaseLabels() {
     return joined;
 }
 
-bool Record(bool passed, const char* expression, const char* file, int line) {
+bool Record(bool passed, const Site& site) {
     ++checks;
     if (passed) return true;
     ++failures;
-    Text255 text = FailureStart(file, line);
-    text.Append(ViewOf(expression));
+    Text255 text = FailureStart(site.file, site.line);
+    text.Append(ViewOf(site.expression));
     Write(text.View());
     return false;
 }
 
-bool RecordValues(bool passed, const char* expression, const Shown& left, const Shown& right, const char* file,
-                  int line) {
-    ++checks;
-    if (passed) return true;
-    ++failures;
-    Text255 text = FailureStart(file, line);
-    text.Append(ViewOf(expression));
-    text.Append(" (");
-    text.Append(left.View());
-    text.Append(" vs ");
-    text.Append(right.View());
-    text.Append(')');
-    Write(text.View());
-    return false;
+bool RecordEqual(const Number& left, const Number& right, const Site& site) {
+    bool equal = left.bits == right.bits && left.negative == right.negative;
+    if (equal == site.wanted) return Record(true, site);
+    return RecordValues(site, Show(left), Show(right));
+}
+
+bool RecordEqual(const TextView& left, const TextView& right, const Site& site) {
+    if (left.Equals(right) == site.wanted) return Record(true, site);
+    return RecordValues(site, Show(left), Show(right));
 }
 
 void Skip(const char* reason) {
@@ -158,9 +172,9 @@ uint32_t RunAll(LineSink sink, Fixture fixture, TextView filter) {
     Text255 summary(failures == 0 ? TextView("PASS ") : TextView("FAILED "));
     summary.Append(DecimalText(static_cast<int32_t>(tests)).View());
     summary.Append(" tests, ");
-    summary.Append(Show(checks).View());
+    summary.Append(Show(Number{checks, false}).View());
     summary.Append(" checks, ");
-    summary.Append(Show(failures).View());
+    summary.Append(Show(Number{failures, false}).View());
     summary.Append(" failed, ");
     summary.Append(DecimalText(static_cast<int32_t>(skipped)).View());
     summary.Append(" skipped");

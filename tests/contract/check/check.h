@@ -25,21 +25,29 @@ struct Registration {
     explicit Registration(Test& test);
 };
 
-// A value as a failure line shows it.
-using Shown = ShortText<40>;
-Shown Show(bool value);
-Shown Show(int32_t value);
-Shown Show(uint32_t value);
-Shown Show(TextView value);
-Shown Show(const ShortTextBase& value);
-Shown Show(const char* value);
-// Any other integer or enumeration, by its sign.
+// Where a check stands in the source, made once per check so that a check site passes
+// one address: the 16-bit DOS build must fit its code into one segment.
+struct Site {
+    const char* expression;
+    const char* file;
+    uint16_t line;
+    bool wanted;  // CHECK_EQ: equal; CHECK_NE: not
+};
+
+// Any integer or enumeration as compared and shown: its bits and its sign.
+struct Number {
+    uint32_t bits;
+    bool negative;
+};
 template <typename Integer>
     requires(std::is_integral_v<Integer> || std::is_enum_v<Integer>)
-Shown Show(Integer value) {
-    if (Integer(-1) < Integer(0)) return Show(static_cast<int32_t>(value));
-    return Show(static_cast<uint32_t>(value));
+Number Value(Integer value) {
+    bool negative = Integer(-1) < Integer(0) && static_cast<int32_t>(value) < 0;
+    return Number{static_cast<uint32_t>(value), negative};
 }
+inline TextView Value(TextView value) { return value; }
+inline TextView Value(const ShortTextBase& value) { return value.View(); }
+TextView Value(const char* value);
 
 // The labels in scope, outermost first, joined by "/".
 Text255 CaseLabels();
@@ -58,17 +66,9 @@ private:
 };
 
 // Counts one check; a failure writes its line. The result is whether it passed.
-bool Record(bool passed, const char* expression, const char* file, int line);
-bool RecordValues(bool passed, const char* expression, const Shown& left, const Shown& right, const char* file,
-                  int line);
-
-template <typename Left, typename Right>
-bool RecordEqual(const Left& left, const Right& right, bool wanted, const char* expression, const char* file,
-                 int line) {
-    bool equal = left == right;
-    if (equal == wanted) return Record(true, expression, file, line);
-    return RecordValues(false, expression, Show(left), Show(right), file, line);
-}
+bool Record(bool passed, const Site& site);
+bool RecordEqual(const Number& left, const Number& right, const Site& site);
+bool RecordEqual(const TextView& left, const TextView& right, const Site& site);
 
 // The test being run skips the rest of its body: the backend cannot give what it
 // checks. The reason names the backend's gap.
@@ -97,9 +97,16 @@ uint32_t RunAll(LineSink sink, Fixture fixture, TextView filter = TextView());
     static check::Registration suite##_##name##_registration(suite##_##name##_test);               \
     static void suite##_##name()
 
-#define CHECK(condition) check::Record(static_cast<bool>(condition), #condition, __FILE__, __LINE__)
-#define CHECK_EQ(left, right) check::RecordEqual((left), (right), true, #left " == " #right, __FILE__, __LINE__)
-#define CHECK_NE(left, right) check::RecordEqual((left), (right), false, #left " != " #right, __FILE__, __LINE__)
+#define CHECK_SITE(expression, wanted)                                                  \
+    []() -> const check::Site& {                                                        \
+        static constexpr check::Site site{expression, __FILE__, __LINE__, wanted};       \
+        return site;                                                                    \
+    }()
+#define CHECK(condition) check::Record(static_cast<bool>(condition), CHECK_SITE(#condition, true))
+#define CHECK_EQ(left, right) \
+    check::RecordEqual(check::Value(left), check::Value(right), CHECK_SITE(#left " == " #right, true))
+#define CHECK_NE(left, right) \
+    check::RecordEqual(check::Value(left), check::Value(right), CHECK_SITE(#left " != " #right, false))
 // As CHECK and CHECK_EQ, and the test (or the void helper) returns when they fail.
 #define REQUIRE(condition) \
     if (!CHECK(condition)) return
