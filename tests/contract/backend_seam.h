@@ -17,8 +17,19 @@ enum class Gap : uint8_t {
     kDriveLabels,       // a drive made with a volume label of the test's choice
     kDriveCapacity,     // a drive made with a size of the test's choice, its free space true
     kExecutableScripts, // a file of any content starts as a program
+    kEmptyNulReads,     // reading the NUL device gives no bytes
+    kConsoleLineReads,  // a text line read from the console device takes typed keys
+    kDosNamesRefused,   // names DOS would refuse (a "+", ".." above a root, a folder's
+                        // name made a file) are refused with the host's codes
+    kPathCheckedBeforeCut,  // a name is 79 characters at most before its 8.3 cut
+    kDotEntrySearches,  // a search for "DIR\." or "DIR\.." gives that dot entry
+    kEraseRefusalCodes, // erasing a folder, a device or in a missing folder: 5, 5, 3
+    kFolderArchiveBit,  // a search gives a folder the attributes GetAttributes gives
+    kNoMatchIsError2,   // a first search with no match fails with 2, not 18
 };
 bool Lacks(Gap gap);
+// A case every backend gives.
+constexpr Gap kNone = static_cast<Gap>(255);
 
 // Drive C empty and current at its root, the console blank (80 x 25, light grey on
 // black, the cursor at 1,1), the heap empty at the interpreter's size, no key waiting.

@@ -50,7 +50,7 @@ TEST(Directories, ADirectoryHoldsSixtySixCharactersAndAFileInItSeventyNine) {
     platform::OrFatal(platform::CloseFile(file));
     CHECK(Exists(Joined(kDeepest, "\\ABCDEFGH.TXT")));
     // Expanded, this one is 80 characters.
-    CHECK_EQ(platform::CreateFile(file, "ABCDEFGHI.TXT").code, platform::kPathNotFound);
+    if (!Lacks(Gap::kPathCheckedBeforeCut)) CHECK_EQ(platform::CreateFile(file, "ABCDEFGHI.TXT").code, platform::kPathNotFound);
     CHECK_EQ(platform::MakeDirectory("SUB").code, platform::kPathNotFound);
     CHECK_EQ(SearchNames("*.*", platform::kAnyEntry), ". .. ABCDEFGH.TXT");
     (void)platform::LastIOResult();

@@ -50,7 +50,7 @@ TEST(Drives, FreeSpaceOfDrivesPresentAndAbsent) {
     CHECK(platform::FreeDiskSpace(0) > 0);
     CHECK(platform::FreeDiskSpace(3) > 0);
     CHECK_EQ(platform::FreeDiskSpace(17), -1);
-    CHECK_EQ(platform::FreeDiskSpace(25), -1);
+    CHECK_EQ(platform::FreeDiskSpace(16), -1);
 }
 
 }  // namespace

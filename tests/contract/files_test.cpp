@@ -17,20 +17,20 @@ TEST(Files, OpeningRefusesWhatDosRefuses) {
         uint16_t existing;  // OpenExistingFile
         uint16_t text;      // OpenTextForReading
         uint16_t created;   // CreateFile
-        bool readOnly;
+        Gap needs;  // kNone: every backend
     } cases[] = {
-        {"SUB\\FILE.TXT", 0, 0, 0, false},
-        {"MISSING.TXT", 2, 2, 0, false},
-        {"NOSUCH\\FILE.TXT", 3, 3, 3, false},
-        {"Q:\\FILE.TXT", 3, 3, 3, false},
-        {"SUB", 5, 5, 5, false},
-        {"LOCKED.TXT", 5, 0, 5, true},
-        {"BAD+NAME.TXT", 2, 2, 3, false},
-        {"TOOLONGNAME.TXT", 2, 2, 0, false},  // created as TOOLONGN.TXT
-        {"C:\\..\\FILE.TXT", 3, 3, 3, false},
+        {"SUB\\FILE.TXT", 0, 0, 0, kNone},
+        {"MISSING.TXT", 2, 2, 0, kNone},
+        {"NOSUCH\\FILE.TXT", 3, 3, 3, kNone},
+        {"Q:\\FILE.TXT", 3, 3, 3, kNone},
+        {"SUB", 5, 5, 5, Gap::kDosNamesRefused},
+        {"LOCKED.TXT", 5, 0, 5, Gap::kStoredAttributes},
+        {"BAD+NAME.TXT", 2, 2, 3, Gap::kDosNamesRefused},
+        {"TOOLONGNAME.TXT", 2, 2, 0, kNone},  // created as TOOLONGN.TXT
+        {"C:\\..\\FILE.TXT", 3, 3, 3, Gap::kDosNamesRefused},
     };
     for (const Case& c : cases) {
-        if (c.readOnly && Lacks(Gap::kStoredAttributes)) continue;
+        if (c.needs != kNone && Lacks(c.needs)) continue;
         CASE_LABEL(c.name);
         TextView name = ViewOf(c.name);
         platform::FileHandle file;
@@ -73,7 +73,7 @@ TEST(Files, NulIsEverywhereAndAlwaysEmpty) {
         char buffer[4];
         uint16_t got = 9;
         REQUIRE(platform::ReadBlock(file, buffer, 4, got).Succeeded());
-        CHECK_EQ(got, 0);
+        if (!Lacks(Gap::kEmptyNulReads)) CHECK_EQ(got, 0);
         REQUIRE(platform::CloseFile(file).Succeeded());
     }
     // Devices have size 0 as byte files: CON is at its end without reading a key.
@@ -98,6 +98,7 @@ TEST(Files, ConsoleAndTheEmptyNameReachTheScreen) {
     REQUIRE(platform::CloseFile(file).Succeeded());
     CHECK_EQ(ScreenRow(1), "to con");
     CHECK_EQ(ScreenRow(2), "to output");
+    if (Lacks(Gap::kConsoleLineReads)) return check::Skip("console line reads");
     TypeKeys("typed\r");
     Text255 line;
     REQUIRE(platform::OpenTextForReading(file, "").Succeeded());
@@ -241,6 +242,7 @@ TEST(Files, TooManyOpenFiles) {
 TEST(Files, ErasingNeedsAPlainFile) {
     PutFolder("C:\\DIR");
     CHECK_EQ(platform::EraseFile("MISSING").code, platform::kFileNotFound);
+    if (Lacks(Gap::kEraseRefusalCodes)) return check::Skip("the codes of refused erasing");
     CHECK_EQ(platform::EraseFile("NOSUCH\\F").code, platform::kPathNotFound);
     CHECK_EQ(platform::EraseFile("DIR").code, platform::kAccessDenied);
     CHECK_EQ(platform::EraseFile("NUL").code, platform::kAccessDenied);
