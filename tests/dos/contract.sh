@@ -18,6 +18,8 @@ make_case() {
   printf 'CONTRACT.EXE X:\\%s\\REPORT.TXT %s\r\n' "$1" "$filter" >"$work/cases/$1/RUN.TXT"
 }
 
+# One case per kind of mount, each checked alike below: a case on FAT images is one
+# more make_case line once run-cases.sh mounts images.
 make_case FOLDERS
 TREL_DOS_TIMEOUT=${TREL_DOS_TIMEOUT:-120} "$here/run-cases.sh" "$work/cases" "$dist" >"$work/run.log" 2>&1 ||
   { cat "$work/run.log" >&2; fail "the harness did not run the suite"; }
