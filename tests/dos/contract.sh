@@ -21,7 +21,7 @@ make_case() {
 # One case per kind of mount, each checked alike below: a case on FAT images is one
 # more make_case line once run-cases.sh mounts images.
 make_case FOLDERS
-TREL_DOS_TIMEOUT=${TREL_DOS_TIMEOUT:-120} "$here/run-cases.sh" "$work/cases" "$dist" >"$work/run.log" 2>&1 ||
+TREL_DOS_TIMEOUT=${TREL_DOS_TIMEOUT:-60} "$here/run-cases.sh" "$work/cases" "$dist" >"$work/run.log" 2>&1 ||
   { cat "$work/run.log" >&2; fail "the harness did not run the suite"; }
 for case in "$work"/cases/*/; do
   name=$(basename "$case")
