@@ -20,6 +20,7 @@ if [ -x scripts/fuzz-smoke.sh ]; then scripts/fuzz-smoke.sh; fi
 TREL_JOBS="$jobs" scripts/build-dos.sh
 tests/dos/release-check.sh
 tests/dos/smoke.sh
+tests/dos/contract.sh
 tests/dos/tools.sh
 tests/dos/harness-check.sh
 tests/dos/break-check.sh
