@@ -22,10 +22,11 @@ enum class Gap : uint8_t {
     kDosNamesRefused,   // names DOS would refuse (a "+", ".." above a root, a folder's
                         // name made a file) are refused with the host's codes
     kPathCheckedBeforeCut,  // a name is 79 characters at most before its 8.3 cut
-    kDotEntrySearches,  // a search for "DIR\." or "DIR\.." gives that dot entry
     kEraseRefusalCodes, // erasing a folder, a device or in a missing folder: 5, 5, 3
     kFolderArchiveBit,  // a search gives a folder the attributes GetAttributes gives
     kNoMatchIsError2,   // a first search with no match fails with 2, not 18
+    kNewEntriesArchived,  // a file or folder made carries the archive bit
+    kNewEntryTimes,     // a file made carries the time it was made
 };
 bool Lacks(Gap gap);
 // A case every backend gives.

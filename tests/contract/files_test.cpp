@@ -27,7 +27,7 @@ TEST(Files, OpeningRefusesWhatDosRefuses) {
         {"MISSING.TXT", 2, 2, 0, kNone},
         {"NOSUCH\\FILE.TXT", 3, 3, 3, kNone},
         {"Q:\\FILE.TXT", 3, 3, 3, kNone},
-        {"SUB", 5, 5, 5, Gap::kDosNamesRefused},
+        {"SUB", 5, 5, 5, kNone},
         {"LOCKED.TXT", 5, 0, 5, Gap::kStoredAttributes},
         {"BAD+NAME.TXT", 2, 2, 3, Gap::kDosNamesRefused},
         {"TOOLONGNAME.TXT", 2, 2, 0, kNone},  // created as TOOLONGN.TXT
@@ -211,8 +211,10 @@ TEST(Files, WrittenLinesEndWithCarriageReturnAndLineFeed) {
 TEST(Files, AttributesAreKeptAndReadOnlyRefusesErasing) {
     PutFile("C:\\F.TXT", "f");
     PutFolder("C:\\DIR");
-    CHECK_EQ(platform::GetAttributes("F.TXT"), platform::kArchive);
-    CHECK_EQ(platform::GetAttributes("DIR"), platform::kDirectory | platform::kArchive);
+    if (!Lacks(Gap::kNewEntriesArchived)) {
+        CHECK_EQ(platform::GetAttributes("F.TXT"), platform::kArchive);
+        CHECK_EQ(platform::GetAttributes("DIR"), platform::kDirectory | platform::kArchive);
+    }
     if (Lacks(Gap::kStoredAttributes)) return check::Skip("stored attributes");
     platform::SetAttributes("F.TXT", platform::kHidden | platform::kSystem | platform::kReadOnly);
     CHECK_EQ(platform::SearchError(), 0);

@@ -27,7 +27,6 @@ TEST(Search, TheDotEntriesNeedTheDirectoryBit) {
     PutFolder("C:\\SUB\\INNER");
     CHECK_EQ(SortedSearchNames("C:\\SUB\\*.*", 0), "B.TXT");
     CHECK_EQ(SortedSearchNames("C:\\SUB\\*.*", platform::kDirectory), ". .. B.TXT INNER");
-    if (Lacks(Gap::kDotEntrySearches)) return check::Skip("searches for a dot entry");
     CHECK_EQ(SortedSearchNames("C:\\SUB\\.", platform::kAnyEntry), ".");
     CHECK_EQ(SortedSearchNames("C:\\SUB\\..", platform::kAnyEntry), "..");
 }
@@ -67,12 +66,14 @@ TEST(Search, RecordCarriesAttributesSizeAndTime) {
     platform::SearchRecord record;
     platform::FindFirstEntry("DATA.BIN", platform::kAnyEntry, record);
     REQUIRE_EQ(platform::SearchError(), 0);
-    CHECK_EQ(record.attributes, platform::kArchive);
+    if (!Lacks(Gap::kNewEntriesArchived)) CHECK_EQ(record.attributes, platform::kArchive);
     CHECK_EQ(record.size, 1234);
-    CHECK(platform::UnpackFileTime(record.packedTime).year >= 2020);
+    if (!Lacks(Gap::kNewEntryTimes)) CHECK(platform::UnpackFileTime(record.packedTime).year >= 2020);
     platform::FindFirstEntry("DIR", platform::kAnyEntry, record);
     REQUIRE_EQ(platform::SearchError(), 0);
-    if (!Lacks(Gap::kFolderArchiveBit)) CHECK_EQ(record.attributes, platform::kDirectory | platform::kArchive);
+    if (!Lacks(Gap::kFolderArchiveBit) && !Lacks(Gap::kNewEntriesArchived)) {
+        CHECK_EQ(record.attributes, platform::kDirectory | platform::kArchive);
+    }
     CHECK_EQ(record.attributes & platform::kDirectory, platform::kDirectory);
     CHECK_EQ(record.size, 0);
 }

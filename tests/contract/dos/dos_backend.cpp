@@ -1,10 +1,11 @@
-// The contract tests' seam on DOS: what DOSBox cannot give, and the backend made fresh
-// for each test. Drives C and D are the folders the harness mounts; the others cannot
-// be made. Files are in local_drives.cpp, the screen and keys in screen_keys.cpp.
+// The contract tests' seam on DOS: what DOSBox cannot give on folder mounts and on FAT
+// images, and the backend made fresh for each test. Drives C and D are the ones the
+// harness mounts; the others cannot be made. Files are in local_drives.cpp, the screen and keys in screen_keys.cpp.
 #include "platform/api/errors.h"
 #include "platform/api/heap.h"
 #include "tests/contract/backend_seam.h"
 #include "tests/contract/dos/local_drives.h"
+#include "tests/contract/dos/mounts.h"
 #include "tests/contract/dos/program_ends.h"
 #include "tests/contract/dos/screen_keys.h"
 
@@ -13,12 +14,16 @@ namespace {
 
 constexpr uint32_t kInterpreterHeap = 165520;
 
+dos::Mounts mounts = dos::Mounts::kFolders;
+
 }  // namespace
+
+void dos::SetMounts(Mounts kind) { mounts = kind; }
 
 bool Lacks(Gap gap) {
     switch (gap) {
-        // DOSBox 0.74 on a folder mount: setting attributes reports success and stores
-        // nothing.
+        // DOSBox 0.74 on folder mounts and images alike: setting attributes reports
+        // success and stores nothing.
         case Gap::kStoredAttributes:
         // The label and the free space are DOSBox's own (a fixed label, a fake figure),
         // and only the drives the harness mounted exist.
@@ -32,12 +37,10 @@ bool Lacks(Gap gap) {
         // buffer; why is not known yet.
         case Gap::kConsoleLineReads:
         // Faults of the DOS backend the suite found, to be mended there: DOSBox takes
-        // "+" in names, ".." above a root and a folder's name for a new file, and the
-        // backend passes them on; it cuts a name to 8.3 before it measures the path.
+        // "+" in names and ".." above a root, and the backend passes them on; it cuts a
+        // name to 8.3 before it measures the path.
         case Gap::kDosNamesRefused:
         case Gap::kPathCheckedBeforeCut:
-        // The backend's listing leaves out the dot entries a search names itself.
-        case Gap::kDotEntrySearches:
         // DOSBox's own error numbers, which the backend passes unchanged: 2 for every
         // refused erase, 18 for a first search without a match.
         case Gap::kEraseRefusalCodes:
@@ -45,6 +48,11 @@ bool Lacks(Gap gap) {
         // DOSBox's search gives folders no archive bit, its AX=4300h does.
         case Gap::kFolderArchiveBit:
             return true;
+        // On images DOSBox makes files and folders without the archive bit, and files
+        // dated 1980.
+        case Gap::kNewEntriesArchived:
+        case Gap::kNewEntryTimes:
+            return mounts == dos::Mounts::kImages;
     }
     return true;
 }

@@ -1,12 +1,14 @@
-// CONTRACT.EXE, the contract suite on DOS: "CONTRACT REPORT [FILTER]" runs every test
-// (or those whose name holds FILTER), appends each failure and the counts to the file
-// REPORT and ends with 0 when every check passed, else 1. Run with C: (and D:) mounted
-// for it alone: each test clears them.
+// CONTRACT.EXE, the contract suite on DOS: "CONTRACT REPORT MOUNTS [FILTER]" runs every
+// test (or those whose name holds FILTER), appends each failure and the counts to the
+// file REPORT and ends with 0 when every check passed, else 1. MOUNTS says how C: and D:
+// are mounted, FOLDERS or IMAGES (FAT disk images); run with them mounted for the suite
+// alone: each test clears them.
 #include "core/text_format.h"
 #include "platform/api/console.h"
 #include "platform/api/program.h"
 #include "tests/contract/backend_seam.h"
 #include "tests/contract/check/check.h"
+#include "tests/contract/dos/mounts.h"
 #include "tests/contract/dos/program_ends.h"
 #include "tests/contract/dos/raw_dos.h"
 
@@ -76,6 +78,14 @@ void ConsoleAsStandardInput() {
     (void)CallDos(registers);
 }
 
+// FOLDERS or IMAGES; false for any other word.
+bool TakeMounts(TextView word) {
+    using contract::dos::Mounts;
+    if (word != TextView("FOLDERS") && word != TextView("IMAGES")) return false;
+    contract::dos::SetMounts(word == TextView("IMAGES") ? Mounts::kImages : Mounts::kFolders);
+    return true;
+}
+
 }  // namespace
 
 int main(int argumentCount, char** arguments) {
@@ -83,7 +93,11 @@ int main(int argumentCount, char** arguments) {
     ConsoleAsStandardInput();
     platform::StartConsole();
     reportPath = platform::ProgramParameter(1);
-    Text255 filter = platform::ProgramParameter(2);
+    if (!TakeMounts(platform::ProgramParameter(2).View())) {
+        AppendToReport("The mounts are FOLDERS or IMAGES");
+        platform::ExitProgram(1);
+    }
+    Text255 filter = platform::ProgramParameter(3);
     contract::dos::SetUnexpectedEnd(ReportUnexpectedEnd);
     contract::dos::WatchEnds();
     uint32_t failed = check::RunAll(AppendToReport, {contract::StartBackend, contract::StopBackend}, filter);
