@@ -22,6 +22,7 @@ TREL_JOBS="$jobs" scripts/build-dos.sh
 tests/dos/release-check.sh
 tests/dos/package-run.sh
 tests/dos/smoke.sh
+tests/dos/contract.sh
 tests/dos/tools.sh
 tests/dos/harness-check.sh
 tests/dos/break-check.sh

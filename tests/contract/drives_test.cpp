@@ -1,84 +1,58 @@
-// Drives and directories: each drive's current directory, directory changes, creation
-// and removal, erasing.
+// Drives: each drive's current directory, changes of drive and directory, the free
+// space of drives present and absent.
 #include "platform/api/directories.h"
-#include "platform/api/files.h"
+#include "platform/api/drives.h"
 #include "platform/api/paths.h"
-#include "tests/contract/contract_fixture.h"
+#include "tests/contract/contract_helpers.h"
 
 namespace {
 
-using dostest::Str;
-using dostest::View;
+using namespace contract;
 
-class DrivesTest : public contract::ContractTest {
-protected:
-    std::string Expand(const char* path) { return Str(platform::ExpandPath(View(path))); }
-    std::string Current(uint8_t drive = 0) { return Str(platform::CurrentDirectory(drive)); }
-};
+Text255 Current(uint8_t drive = 0) { return platform::CurrentDirectory(drive); }
 
-TEST_F(DrivesTest, EachDriveKeepsItsOwnDirectory) {
-    Seam().AddDrive('A');
-    Seam().PutFolder("C:\\WORK\\SUB");
-    Seam().PutFolder("A:\\DISK");
-    ASSERT_EQ(platform::ChangeDirectory("work\\sub").code, 0);
-    ASSERT_EQ(platform::ChangeDirectory("A:DISK").code, 0);
-    EXPECT_EQ(Current(), "A:\\DISK");
-    EXPECT_EQ(Current(3), "C:\\WORK\\SUB");
-    EXPECT_EQ(Expand("C:FILE"), "C:\\WORK\\SUB\\FILE");
-    EXPECT_EQ(Expand("file"), "A:\\DISK\\FILE");
-    EXPECT_EQ(Expand("C:"), "C:\\WORK\\SUB\\");
-    EXPECT_EQ(Expand("Q:x"), "Q:\\X");
-    ASSERT_EQ(platform::ChangeDirectory("C:").code, 0);
-    EXPECT_EQ(Current(), "C:\\WORK\\SUB");
-    ASSERT_EQ(platform::ChangeDirectory("..").code, 0);
-    EXPECT_EQ(Current(), "C:\\WORK");
-    ASSERT_EQ(platform::ChangeDirectory("").code, 0);
-    EXPECT_EQ(Current(), "C:\\WORK");
+TEST(Drives, EachDriveKeepsItsOwnDirectory) {
+    AddDrive('D');
+    PutFolder("C:\\WORK\\SUB");
+    PutFolder("D:\\DISK");
+    REQUIRE_EQ(platform::ChangeDirectory("work\\sub").code, 0);
+    REQUIRE_EQ(platform::ChangeDirectory("D:DISK").code, 0);
+    CHECK_EQ(Current(), "D:\\DISK");
+    CHECK_EQ(Current(3), "C:\\WORK\\SUB");
+    CHECK_EQ(platform::ExpandPath("C:FILE"), "C:\\WORK\\SUB\\FILE");
+    CHECK_EQ(platform::ExpandPath("file"), "D:\\DISK\\FILE");
+    CHECK_EQ(platform::ExpandPath("C:"), "C:\\WORK\\SUB\\");
+    CHECK_EQ(platform::ExpandPath("Q:x"), "Q:\\X");
+    REQUIRE_EQ(platform::ChangeDirectory("C:").code, 0);
+    CHECK_EQ(Current(), "C:\\WORK\\SUB");
+    REQUIRE_EQ(platform::ChangeDirectory("..").code, 0);
+    CHECK_EQ(Current(), "C:\\WORK");
+    REQUIRE_EQ(platform::ChangeDirectory("").code, 0);
+    CHECK_EQ(Current(), "C:\\WORK");
 }
 
-TEST_F(DrivesTest, ChangesThatFail) {
-    Seam().AddDrive('A');
-    ASSERT_EQ(platform::ChangeDirectory("C:\\").code, 0);
-    EXPECT_EQ(platform::ChangeDirectory("Q:").code, platform::kInvalidDrive);
-    EXPECT_EQ(platform::LastIOResult(), platform::kInvalidDrive);
-    EXPECT_EQ(Current(), "C:\\");
-    EXPECT_EQ(Current(17), "Q:\\");
-    EXPECT_EQ(platform::ChangeDirectory("..").code, platform::kPathNotFound);
-    EXPECT_EQ(platform::ChangeDirectory("C:\\NOSUCH").code, platform::kPathNotFound);
-    Seam().PutFile("C:\\FILE.TXT", "x");
-    EXPECT_EQ(platform::ChangeDirectory("FILE.TXT").code, platform::kPathNotFound);
+TEST(Drives, ChangesThatFail) {
+    AddDrive('D');
+    REQUIRE_EQ(platform::ChangeDirectory("C:\\").code, 0);
+    CHECK_EQ(platform::ChangeDirectory("Q:").code, platform::kInvalidDrive);
+    CHECK_EQ(platform::LastIOResult(), platform::kInvalidDrive);
+    CHECK_EQ(Current(), "C:\\");
+    CHECK_EQ(Current(17), "Q:\\");
+    CHECK_EQ(platform::ChangeDirectory("..").code, platform::kPathNotFound);
+    CHECK_EQ(platform::ChangeDirectory("C:\\NOSUCH").code, platform::kPathNotFound);
+    PutFile("C:\\FILE.TXT", "x");
+    CHECK_EQ(platform::ChangeDirectory("FILE.TXT").code, platform::kPathNotFound);
     // The drive stays selected when its directory part fails.
-    EXPECT_EQ(platform::ChangeDirectory("A:\\NOSUCH").code, platform::kPathNotFound);
-    EXPECT_EQ(Current(), "A:\\");
+    CHECK_EQ(platform::ChangeDirectory("D:\\NOSUCH").code, platform::kPathNotFound);
+    CHECK_EQ(Current(), "D:\\");
     (void)platform::LastIOResult();
 }
 
-TEST_F(DrivesTest, MakeAndRemoveDirectories) {
-    ASSERT_EQ(platform::MakeDirectory("new").code, 0);
-    EXPECT_TRUE(Seam().Exists("C:\\NEW"));
-    EXPECT_EQ(platform::GetAttributes("C:\\NEW") & platform::kDirectory, platform::kDirectory);
-    EXPECT_EQ(platform::MakeDirectory("NEW").code, platform::kAccessDenied);
-    EXPECT_EQ(platform::MakeDirectory("NOSUCH\\X").code, platform::kPathNotFound);
-    EXPECT_EQ(platform::MakeDirectory("BAD*").code, platform::kPathNotFound);
-    Seam().PutFile("C:\\NEW\\INSIDE.TXT", "x");
-    EXPECT_EQ(platform::RemoveDirectory("NEW").code, platform::kAccessDenied);
-    ASSERT_TRUE(platform::EraseFile("NEW\\INSIDE.TXT").Succeeded());
-    ASSERT_EQ(platform::ChangeDirectory("NEW").code, 0);
-    EXPECT_TRUE(platform::RemoveDirectory("C:\\NEW").Failed());
-    ASSERT_EQ(platform::ChangeDirectory("\\").code, 0);
-    EXPECT_EQ(platform::RemoveDirectory("new").code, 0);
-    EXPECT_FALSE(Seam().Exists("C:\\NEW"));
-    EXPECT_EQ(platform::RemoveDirectory("NEW").code, platform::kPathNotFound);
-    (void)platform::LastIOResult();
-}
-
-TEST_F(DrivesTest, ErasingNeedsAPlainFile) {
-    Seam().PutFolder("C:\\DIR");
-    EXPECT_EQ(platform::EraseFile("MISSING").code, platform::kFileNotFound);
-    EXPECT_EQ(platform::EraseFile("NOSUCH\\F").code, platform::kPathNotFound);
-    EXPECT_EQ(platform::EraseFile("DIR").code, platform::kAccessDenied);
-    EXPECT_EQ(platform::EraseFile("NUL").code, platform::kAccessDenied);
-    (void)platform::LastIOResult();
+TEST(Drives, FreeSpaceOfDrivesPresentAndAbsent) {
+    CHECK(platform::FreeDiskSpace(0) > 0);
+    CHECK(platform::FreeDiskSpace(3) > 0);
+    CHECK_EQ(platform::FreeDiskSpace(17), -1);
+    CHECK_EQ(platform::FreeDiskSpace(16), -1);
 }
 
 }  // namespace

@@ -1,228 +1,325 @@
-// Files: opening and creating, devices, records, a full disk, text lines and
-// attributes.
-#include <vector>
-
+// Files: opening and creating, devices, records, a full disk, text lines, attributes
+// and erasing.
 #include "platform/api/directories.h"
 #include "platform/api/drives.h"
+#include "platform/api/files.h"
+#include "platform/api/paths.h"
 #include "platform/api/search.h"
-#include "tests/contract/contract_fixture.h"
+#include "tests/contract/contract_helpers.h"
 
 namespace {
 
-using dostest::Str;
-using dostest::View;
-using dostest::WriteFile;
+using namespace contract;
 
-class FilesTest : public contract::ContractTest {};
-
-TEST_F(FilesTest, OpeningRefusesWhatDosRefuses) {
-    Seam().PutFile("C:\\SUB\\FILE.TXT", "x");
-    Seam().PutFile("C:\\LOCKED.TXT", "x");
+TEST(Files, OpeningRefusesWhatDosRefuses) {
+    PutFile("C:\\SUB\\FILE.TXT", "x");
+    PutFile("C:\\LOCKED.TXT", "x");
     platform::SetAttributes("LOCKED.TXT", platform::kReadOnly);
-    ASSERT_EQ(platform::SearchError(), 0);
+    REQUIRE_EQ(platform::SearchError(), 0);
     struct Case {
         const char* name;
         uint16_t existing;  // OpenExistingFile
         uint16_t text;      // OpenTextForReading
         uint16_t created;   // CreateFile
+        Gap needs;  // kNone: every backend
     } cases[] = {
-        {"SUB\\FILE.TXT", 0, 0, 0},
-        {"MISSING.TXT", 2, 2, 0},
-        {"NOSUCH\\FILE.TXT", 3, 3, 3},
-        {"Q:\\FILE.TXT", 3, 3, 3},
-        {"SUB", 5, 5, 5},
-        {"LOCKED.TXT", 5, 0, 5},
-        {"BAD+NAME.TXT", 2, 2, 3},
-        {"TOOLONGNAME.TXT", 2, 2, 0},  // created as TOOLONGN.TXT
-        {"C:\\..\\FILE.TXT", 3, 3, 3},
+        {"SUB\\FILE.TXT", 0, 0, 0, kNone},
+        {"MISSING.TXT", 2, 2, 0, kNone},
+        {"NOSUCH\\FILE.TXT", 3, 3, 3, kNone},
+        {"Q:\\FILE.TXT", 3, 3, 3, kNone},
+        {"SUB", 5, 5, 5, kNone},
+        {"LOCKED.TXT", 5, 0, 5, Gap::kStoredAttributes},
+        {"BAD+NAME.TXT", 2, 2, 3, Gap::kDosNamesRefused},
+        {"TOOLONGNAME.TXT", 2, 2, 0, kNone},  // created as TOOLONGN.TXT
+        {"C:\\..\\FILE.TXT", 3, 3, 3, Gap::kDosNamesRefused},
     };
     for (const Case& c : cases) {
+        if (c.needs != kNone && Lacks(c.needs)) continue;
+        CASE_LABEL(c.name);
+        TextView name = ViewOf(c.name);
         platform::FileHandle file;
-        EXPECT_EQ(platform::OpenExistingFile(file, View(c.name)).code, c.existing) << c.name;
-        EXPECT_EQ(platform::LastIOResult(), c.existing) << c.name;
-        EXPECT_EQ(platform::LastIOResult(), 0) << c.name;
+        CHECK_EQ(platform::OpenExistingFile(file, name).code, c.existing);
+        CHECK_EQ(platform::LastIOResult(), c.existing);
+        CHECK_EQ(platform::LastIOResult(), 0);
         if (file.IsOpen()) (void)platform::CloseFile(file);
-        EXPECT_EQ(platform::OpenTextForReading(file, View(c.name)).code, c.text) << c.name;
+        CHECK_EQ(platform::OpenTextForReading(file, name).code, c.text);
         if (file.IsOpen()) (void)platform::CloseFile(file);
-        EXPECT_EQ(platform::CreateFile(file, View(c.name)).code, c.created) << c.name;
+        CHECK_EQ(platform::CreateFile(file, name).code, c.created);
         if (file.IsOpen()) (void)platform::CloseFile(file);
     }
     (void)platform::LastIOResult();
-    EXPECT_EQ(Seam().FileBytes("C:\\LOCKED.TXT"), "x");
+    CHECK(FileHolds("C:\\LOCKED.TXT", "x"));
     platform::FileHandle closed;
-    EXPECT_EQ(platform::CloseFile(closed).code, platform::kFileNotOpen);
+    CHECK_EQ(platform::CloseFile(closed).code, platform::kFileNotOpen);
 }
 
-TEST_F(FilesTest, AFinalDotIsAnEmptyExtension) {
-    WriteFile("notes.", "first");
-    EXPECT_EQ(Seam().FileBytes("C:\\NOTES"), "first");
+TEST(Files, AFinalDotIsAnEmptyExtension) {
+    REQUIRE(WriteFileThroughPlatform("notes.", "first"));
+    CHECK(FileHolds("C:\\NOTES", "first"));
     platform::FileHandle file;
-    ASSERT_TRUE(platform::OpenExistingFile(file, "NOTES.").Succeeded());
-    ASSERT_TRUE(platform::CloseFile(file).Succeeded());
-    EXPECT_TRUE(platform::EraseFile("notes.").Succeeded());
-    EXPECT_FALSE(Seam().Exists("C:\\NOTES"));
+    REQUIRE(platform::OpenExistingFile(file, "NOTES.").Succeeded());
+    REQUIRE(platform::CloseFile(file).Succeeded());
+    CHECK(platform::EraseFile("notes.").Succeeded());
+    CHECK(!Exists("C:\\NOTES"));
 }
 
-TEST_F(FilesTest, NulIsEverywhereAndAlwaysEmpty) {
-    Seam().PutFolder("C:\\SUB");
-    for (const char* name : {"NUL", "nul.txt", "C:\\SUB\\NUL.DAT", "sub\\Nul"}) {
+TEST(Files, NulIsEverywhereAndAlwaysEmpty) {
+    PutFolder("C:\\SUB");
+    const TextView names1[] = {TextView("NUL"), TextView("nul.txt"), TextView("C:\\SUB\\NUL.DAT"), TextView("sub\\Nul")};
+    for (TextView name : names1) {
+        CASE_LABEL(name);
         platform::FileHandle file;
-        ASSERT_TRUE(platform::OpenExistingFile(file, View(name)).Succeeded()) << name;
-        ASSERT_TRUE(platform::WriteBlock(file, "lost", 4).Succeeded());
+        REQUIRE(platform::OpenExistingFile(file, name).Succeeded());
+        REQUIRE(platform::WriteBlock(file, "lost", 4).Succeeded());
         bool atEnd = false;
-        ASSERT_TRUE(platform::AtEndOfFile(file, atEnd).Succeeded());
-        EXPECT_TRUE(atEnd) << name;
+        REQUIRE(platform::AtEndOfFile(file, atEnd).Succeeded());
+        CHECK(atEnd);
         char buffer[4];
         uint16_t got = 9;
-        ASSERT_TRUE(platform::ReadBlock(file, buffer, 4, got).Succeeded());
-        EXPECT_EQ(got, 0) << name;
-        ASSERT_TRUE(platform::CloseFile(file).Succeeded());
+        REQUIRE(platform::ReadBlock(file, buffer, 4, got).Succeeded());
+        if (!Lacks(Gap::kEmptyNulReads)) CHECK_EQ(got, 0);
+        REQUIRE(platform::CloseFile(file).Succeeded());
     }
     // Devices have size 0 as byte files: CON is at its end without reading a key.
     platform::FileHandle console;
-    ASSERT_TRUE(platform::OpenExistingFile(console, "CON").Succeeded());
+    REQUIRE(platform::OpenExistingFile(console, "CON").Succeeded());
     bool atEnd = false;
-    ASSERT_TRUE(platform::AtEndOfFile(console, atEnd).Succeeded());
-    EXPECT_TRUE(atEnd);
-    ASSERT_TRUE(platform::CloseFile(console).Succeeded());
+    REQUIRE(platform::AtEndOfFile(console, atEnd).Succeeded());
+    CHECK(atEnd);
+    REQUIRE(platform::CloseFile(console).Succeeded());
     platform::FileHandle file;
-    EXPECT_EQ(platform::OpenExistingFile(file, "NOSUCH\\NUL").code, platform::kPathNotFound);
+    CHECK_EQ(platform::OpenExistingFile(file, "NOSUCH\\NUL").code, platform::kPathNotFound);
     (void)platform::LastIOResult();
 }
 
-TEST_F(FilesTest, ConsoleAndTheEmptyNameReachTheScreen) {
+TEST(Files, ConsoleAndTheEmptyNameReachTheScreen) {
     platform::FileHandle file;
-    ASSERT_TRUE(platform::CreateFile(file, "CON").Succeeded());
-    ASSERT_TRUE(platform::WriteTextLine(file, "to con").Succeeded());
-    ASSERT_TRUE(platform::CloseFile(file).Succeeded());
-    ASSERT_TRUE(platform::CreateFile(file, "").Succeeded());
-    ASSERT_TRUE(platform::WriteTextLine(file, "to output").Succeeded());
-    ASSERT_TRUE(platform::CloseFile(file).Succeeded());
-    EXPECT_EQ(Seam().ScreenRow(1), "to con");
-    EXPECT_EQ(Seam().ScreenRow(2), "to output");
-    Seam().TypeKeys("typed\r");
+    REQUIRE(platform::CreateFile(file, "CON").Succeeded());
+    REQUIRE(platform::WriteTextLine(file, "to con").Succeeded());
+    REQUIRE(platform::CloseFile(file).Succeeded());
+    REQUIRE(platform::CreateFile(file, "").Succeeded());
+    REQUIRE(platform::WriteTextLine(file, "to output").Succeeded());
+    REQUIRE(platform::CloseFile(file).Succeeded());
+    CHECK_EQ(ScreenRow(1), "to con");
+    CHECK_EQ(ScreenRow(2), "to output");
+    if (Lacks(Gap::kConsoleLineReads)) return check::Skip("console line reads");
+    TypeKeys("typed\r");
     Text255 line;
-    ASSERT_TRUE(platform::OpenTextForReading(file, "").Succeeded());
-    ASSERT_TRUE(platform::ReadTextLine(file, line).Succeeded());
-    ASSERT_TRUE(platform::CloseFile(file).Succeeded());
-    EXPECT_EQ(Str(line), "typed");
+    REQUIRE(platform::OpenTextForReading(file, "").Succeeded());
+    REQUIRE(platform::ReadTextLine(file, line).Succeeded());
+    REQUIRE(platform::CloseFile(file).Succeeded());
+    CHECK_EQ(line, "typed");
 }
 
-TEST_F(FilesTest, RecordsAndBlocks) {
-    Seam().PutFile("C:\\DATA.BIN", std::string(300, 'r'));
+uint8_t ThreeHundredRs(uint32_t) { return 'r'; }
+
+TEST(Files, RecordsAndBlocks) {
+    PutFile("C:\\DATA.BIN", 300, ThreeHundredRs);
     platform::FileHandle file;
-    ASSERT_TRUE(platform::OpenExistingFile(file, "DATA.BIN").Succeeded());
+    REQUIRE(platform::OpenExistingFile(file, "DATA.BIN").Succeeded());
     int32_t size = 0;
-    ASSERT_TRUE(platform::FileSize(file, size).Succeeded());
-    EXPECT_EQ(size, 300);
+    REQUIRE(platform::FileSize(file, size).Succeeded());
+    CHECK_EQ(size, 300);
     char record[256];
-    EXPECT_TRUE(platform::ReadRecord(file, record, 256).Succeeded());
+    CHECK(platform::ReadRecord(file, record, 256).Succeeded());
     bool atEnd = true;
-    ASSERT_TRUE(platform::AtEndOfFile(file, atEnd).Succeeded());
-    EXPECT_FALSE(atEnd);
-    EXPECT_EQ(platform::ReadRecord(file, record, 256).code, platform::kDiskReadError);
-    EXPECT_EQ(platform::LastIOResult(), platform::kDiskReadError);
-    ASSERT_TRUE(platform::AtEndOfFile(file, atEnd).Succeeded());
-    EXPECT_TRUE(atEnd);
+    REQUIRE(platform::AtEndOfFile(file, atEnd).Succeeded());
+    CHECK(!atEnd);
+    CHECK_EQ(platform::ReadRecord(file, record, 256).code, platform::kDiskReadError);
+    CHECK_EQ(platform::LastIOResult(), platform::kDiskReadError);
+    REQUIRE(platform::AtEndOfFile(file, atEnd).Succeeded());
+    CHECK(atEnd);
     // The handle writes too: at the end, after what was read.
-    ASSERT_TRUE(platform::WriteBlock(file, "++", 2).Succeeded());
-    ASSERT_TRUE(platform::CloseFile(file).Succeeded());
-    EXPECT_EQ(Seam().FileBytes("C:\\DATA.BIN"), std::string(300, 'r') + "++");
+    REQUIRE(platform::WriteBlock(file, "++", 2).Succeeded());
+    REQUIRE(platform::CloseFile(file).Succeeded());
+    CHECK(FileHolds("C:\\DATA.BIN", 302, [](uint32_t index) -> uint8_t { return index < 300 ? 'r' : '+'; }));
 }
 
-TEST_F(FilesTest, AFullDiskStoresOnlyWhatFitsAndRefusesTheRestWith101) {
-    Seam().AddDrive('A', "", 100);
-    Seam().PutFile("A:\\OLD.DAT", std::string(60, 'o'));
-    EXPECT_EQ(platform::FreeDiskSpace(1), 40);
+TEST(Files, AFullDiskStoresOnlyWhatFitsAndRefusesTheRestWith101) {
+    if (Lacks(Gap::kDriveCapacity)) return check::Skip("drives of a chosen size");
+    AddDrive('A', TextView(), 100);
+    PutFile("A:\\OLD.DAT", Repeated('o', 60));
+    CHECK_EQ(platform::FreeDiskSpace(1), 40);
+    const Text255 thirty = Repeated('n', 30);
     platform::FileHandle file;
-    ASSERT_TRUE(platform::CreateFile(file, "A:\\NEW.DAT").Succeeded());
-    ASSERT_TRUE(platform::WriteBlock(file, std::string(30, 'n').data(), 30).Succeeded());
-    EXPECT_EQ(platform::WriteBlock(file, std::string(30, 'n').data(), 30).code, platform::kDiskWriteError);
-    EXPECT_EQ(platform::LastIOResult(), platform::kDiskWriteError);
-    ASSERT_TRUE(platform::CloseFile(file).Succeeded());
-    EXPECT_EQ(Seam().FileBytes("A:\\NEW.DAT"), std::string(40, 'n'));
-    EXPECT_EQ(platform::FreeDiskSpace(1), 0);
+    REQUIRE(platform::CreateFile(file, "A:\\NEW.DAT").Succeeded());
+    REQUIRE(platform::WriteBlock(file, thirty.Data(), 30).Succeeded());
+    CHECK_EQ(platform::WriteBlock(file, thirty.Data(), 30).code, platform::kDiskWriteError);
+    CHECK_EQ(platform::LastIOResult(), platform::kDiskWriteError);
+    REQUIRE(platform::CloseFile(file).Succeeded());
+    CHECK(FileHolds("A:\\NEW.DAT", Repeated('n', 40)));
+    CHECK_EQ(platform::FreeDiskSpace(1), 0);
     // Emptying and erasing give the room back.
-    ASSERT_TRUE(platform::CreateFile(file, "A:\\NEW.DAT").Succeeded());
-    ASSERT_TRUE(platform::CloseFile(file).Succeeded());
-    EXPECT_EQ(platform::FreeDiskSpace(1), 40);
-    ASSERT_TRUE(platform::EraseFile("A:\\OLD.DAT").Succeeded());
-    EXPECT_EQ(platform::FreeDiskSpace(1), 100);
-    EXPECT_EQ(platform::FreeDiskSpace(17), -1);
-    EXPECT_GT(platform::FreeDiskSpace(0), 0);
+    REQUIRE(platform::CreateFile(file, "A:\\NEW.DAT").Succeeded());
+    REQUIRE(platform::CloseFile(file).Succeeded());
+    CHECK_EQ(platform::FreeDiskSpace(1), 40);
+    REQUIRE(platform::EraseFile("A:\\OLD.DAT").Succeeded());
+    CHECK_EQ(platform::FreeDiskSpace(1), 100);
+    CHECK_EQ(platform::FreeDiskSpace(17), -1);
+    CHECK(platform::FreeDiskSpace(0) > 0);
 }
 
-TEST_F(FilesTest, TextLinesFollowTheDosRules) {
-    std::string longLine(300, 'L');
-    Seam().PutFile("C:\\T.TXT", "one\r\ntwo\rthree\nfour\r\n" + longLine + "\r\n\r\nlast\x1Ahidden\r\n");
+TEST(Files, TextLinesFollowTheDosRules) {
+    // "one\r\ntwo\rthree\nfour\r\n", 300 L, "\r\n\r\nlast\x1Ahidden\r\n".
+    char bytes[400];
+    uint32_t count = 0;
+    auto append = [&](TextView text) {
+        for (uint8_t index = 0; index < text.Length(); ++index) bytes[count++] = text[index];
+    };
+    append("one\r\ntwo\rthree\nfour\r\n");
+    for (uint16_t index = 0; index < 300; ++index) bytes[count++] = 'L';
+    append("\r\n\r\nlast\x1Ahidden\r\n");
+    PutFile("C:\\T.TXT", bytes, count);
+    const Text255 expected[] = {"one", "two", "three\nfour", Repeated('L', 255), "", "last"};
+    constexpr uint8_t kExpected = sizeof expected / sizeof expected[0];
     platform::FileHandle file;
-    ASSERT_TRUE(platform::OpenTextForReading(file, "T.TXT").Succeeded());
-    std::vector<std::string> lines;
-    for (;;) {
+    REQUIRE(platform::OpenTextForReading(file, "T.TXT").Succeeded());
+    uint8_t lines = 0;
+    for (;; ++lines) {
         bool atEnd = false;
-        ASSERT_TRUE(platform::AtEndOfText(file, atEnd).Succeeded());
+        REQUIRE(platform::AtEndOfText(file, atEnd).Succeeded());
         if (atEnd) break;
         Text255 line;
-        ASSERT_TRUE(platform::ReadTextLine(file, line).Succeeded());
-        lines.push_back(Str(line));
+        REQUIRE(platform::ReadTextLine(file, line).Succeeded());
+        CASE_LABEL(DecimalText(lines).View());
+        if (lines < kExpected) CHECK_EQ(line, expected[lines]);
     }
-    ASSERT_TRUE(platform::CloseFile(file).Succeeded());
-    std::vector<std::string> expected = {"one", "two", "three\nfour", std::string(255, 'L'), "", "last"};
-    EXPECT_EQ(lines, expected);
+    REQUIRE(platform::CloseFile(file).Succeeded());
+    CHECK_EQ(lines, kExpected);
     ShortText<3> small;
-    ASSERT_TRUE(platform::OpenTextForReading(file, "T.TXT").Succeeded());
-    ASSERT_TRUE(platform::ReadTextLine(file, small).Succeeded());
-    ASSERT_TRUE(platform::ReadTextLine(file, small).Succeeded());
-    EXPECT_EQ(Str(small), "two");
-    ASSERT_TRUE(platform::CloseFile(file).Succeeded());
+    REQUIRE(platform::OpenTextForReading(file, "T.TXT").Succeeded());
+    REQUIRE(platform::ReadTextLine(file, small).Succeeded());
+    REQUIRE(platform::ReadTextLine(file, small).Succeeded());
+    CHECK_EQ(small, "two");
+    REQUIRE(platform::CloseFile(file).Succeeded());
 }
 
-TEST_F(FilesTest, WrittenLinesEndWithCarriageReturnAndLineFeed) {
+TEST(Files, WrittenLinesEndWithCarriageReturnAndLineFeed) {
     platform::FileHandle file;
-    ASSERT_TRUE(platform::CreateFile(file, "OUT.TXT").Succeeded());
-    ASSERT_TRUE(platform::WriteTextLine(file, "first").Succeeded());
-    ASSERT_TRUE(platform::WriteTextLine(file, "").Succeeded());
-    ASSERT_TRUE(platform::CloseFile(file).Succeeded());
-    EXPECT_EQ(Seam().FileBytes("C:\\OUT.TXT"), "first\r\n\r\n");
+    REQUIRE(platform::CreateFile(file, "OUT.TXT").Succeeded());
+    REQUIRE(platform::WriteTextLine(file, "first").Succeeded());
+    REQUIRE(platform::WriteTextLine(file, "").Succeeded());
+    REQUIRE(platform::CloseFile(file).Succeeded());
+    CHECK(FileHolds("C:\\OUT.TXT", "first\r\n\r\n"));
     // A text opened for reading is not written.
-    ASSERT_TRUE(platform::OpenTextForReading(file, "OUT.TXT").Succeeded());
-    EXPECT_TRUE(platform::WriteTextLine(file, "x").Failed());
-    ASSERT_TRUE(platform::CloseFile(file).Succeeded());
+    REQUIRE(platform::OpenTextForReading(file, "OUT.TXT").Succeeded());
+    CHECK(platform::WriteTextLine(file, "x").Failed());
+    REQUIRE(platform::CloseFile(file).Succeeded());
     (void)platform::LastIOResult();
 }
 
-TEST_F(FilesTest, AttributesAreKeptAndReadOnlyRefusesErasing) {
-    Seam().PutFile("C:\\F.TXT", "f");
-    Seam().PutFolder("C:\\DIR");
-    EXPECT_EQ(platform::GetAttributes("F.TXT"), platform::kArchive);
-    EXPECT_EQ(platform::GetAttributes("DIR"), platform::kDirectory | platform::kArchive);
+TEST(Files, AttributesAreKeptAndReadOnlyRefusesErasing) {
+    PutFile("C:\\F.TXT", "f");
+    PutFolder("C:\\DIR");
+    if (!Lacks(Gap::kNewEntriesArchived)) {
+        CHECK_EQ(platform::GetAttributes("F.TXT"), platform::kArchive);
+        CHECK_EQ(platform::GetAttributes("DIR"), platform::kDirectory | platform::kArchive);
+    }
+    if (Lacks(Gap::kStoredAttributes)) return check::Skip("stored attributes");
     platform::SetAttributes("F.TXT", platform::kHidden | platform::kSystem | platform::kReadOnly);
-    EXPECT_EQ(platform::SearchError(), 0);
-    EXPECT_EQ(platform::GetAttributes("f.txt"), platform::kHidden | platform::kSystem | platform::kReadOnly);
-    EXPECT_EQ(platform::EraseFile("F.TXT").code, platform::kAccessDenied);
+    CHECK_EQ(platform::SearchError(), 0);
+    CHECK_EQ(platform::GetAttributes("f.txt"), platform::kHidden | platform::kSystem | platform::kReadOnly);
+    CHECK_EQ(platform::EraseFile("F.TXT").code, platform::kAccessDenied);
     platform::SetAttributes("F.TXT", platform::kArchive);
-    EXPECT_EQ(platform::GetAttributes("F.TXT"), platform::kArchive);
-    EXPECT_TRUE(platform::EraseFile("F.TXT").Succeeded());
+    CHECK_EQ(platform::GetAttributes("F.TXT"), platform::kArchive);
+    CHECK(platform::EraseFile("F.TXT").Succeeded());
     // A directory is never read-only; failures go to the search error only.
     platform::SetAttributes("DIR", platform::kReadOnly | platform::kHidden);
-    EXPECT_EQ(platform::GetAttributes("DIR"), platform::kDirectory | platform::kHidden);
+    CHECK_EQ(platform::GetAttributes("DIR"), platform::kDirectory | platform::kHidden);
     (void)platform::LastIOResult();
-    EXPECT_EQ(platform::GetAttributes("MISSING"), 0);
-    EXPECT_EQ(platform::SearchError(), platform::kFileNotFound);
-    EXPECT_EQ(platform::LastIOResult(), 0);
+    CHECK_EQ(platform::GetAttributes("MISSING"), 0);
+    CHECK_EQ(platform::SearchError(), platform::kFileNotFound);
+    CHECK_EQ(platform::LastIOResult(), 0);
 }
 
-TEST_F(FilesTest, TooManyOpenFiles) {
-    std::vector<platform::FileHandle> files(80);
+TEST(Files, TooManyOpenFiles) {
+    platform::FileHandle files[80];
     uint16_t failure = 0;
     for (platform::FileHandle& file : files) {
         platform::IOResult result = platform::OpenExistingFile(file, "NUL");
         if (result.Failed()) failure = result.code;
     }
-    EXPECT_EQ(failure, platform::kTooManyOpenFiles);
+    CHECK_EQ(failure, platform::kTooManyOpenFiles);
     for (platform::FileHandle& file : files)
         if (file.IsOpen()) (void)platform::CloseFile(file);
     (void)platform::LastIOResult();
+}
+
+TEST(Files, ErasingNeedsAPlainFile) {
+    PutFolder("C:\\DIR");
+    CHECK_EQ(platform::EraseFile("MISSING").code, platform::kFileNotFound);
+    if (Lacks(Gap::kEraseRefusalCodes)) return check::Skip("the codes of refused erasing");
+    CHECK_EQ(platform::EraseFile("NOSUCH\\F").code, platform::kPathNotFound);
+    CHECK_EQ(platform::EraseFile("DIR").code, platform::kAccessDenied);
+    CHECK_EQ(platform::EraseFile("NUL").code, platform::kAccessDenied);
+    (void)platform::LastIOResult();
+}
+
+}  // namespace
+
+namespace {
+
+using namespace contract;
+
+uint8_t Letters(uint32_t index) { return static_cast<uint8_t>('A' + index % 26); }
+
+// The size, the end and the remainder; the position stays where it was.
+TEST(Files, SizeEndAndRemainder) {
+    constexpr uint16_t kBytes = 4000;
+    PutFile("C:\\COPY.DAT", kBytes, Letters);
+    platform::FileHandle file;
+    REQUIRE(platform::OpenExistingFile(file, "COPY.DAT").Succeeded());
+    int32_t size = 0;
+    uint16_t remainder = 0, count = 0;
+    bool atEnd = true;
+    REQUIRE(platform::FileSize(file, size).Succeeded());
+    CHECK_EQ(size, kBytes);
+    REQUIRE(platform::AtEndOfFile(file, atEnd).Succeeded());
+    CHECK(!atEnd);
+    REQUIRE(platform::FileSizeRemainder(file, 512, remainder).Succeeded());
+    CHECK_EQ(remainder, kBytes % 512);
+    char first[3];
+    REQUIRE(platform::ReadBlock(file, first, sizeof first, count).Succeeded());
+    CHECK_EQ(TextView(first, static_cast<uint8_t>(count)), "ABC");
+    static uint8_t rest[kBytes];
+    REQUIRE(platform::ReadBlock(file, rest, sizeof rest, count).Succeeded());
+    CHECK_EQ(count, kBytes - 3);
+    CHECK_EQ(rest[0], 'D');
+    REQUIRE(platform::AtEndOfFile(file, atEnd).Succeeded());
+    CHECK(atEnd);
+    REQUIRE(platform::CloseFile(file).Succeeded());
+}
+
+// Lines end at a carriage return (a line feed after it consumed, a lone one kept) and
+// the text ends at Ctrl-Z, in a file the platform wrote.
+TEST(Files, LinesOfAFileThePlatformWrote) {
+    const char bytes[] = "ONE\r\nTWO\nX\r\n\x1aJUNK";
+    platform::FileHandle file;
+    REQUIRE(platform::CreateFile(file, "LINES.TXT").Succeeded());
+    REQUIRE(platform::WriteBlock(file, bytes, sizeof bytes - 1).Succeeded());
+    REQUIRE(platform::CloseFile(file).Succeeded());
+    REQUIRE(platform::OpenTextForReading(file, "LINES.TXT").Succeeded());
+    Text255 line;
+    bool atEnd = true;
+    REQUIRE(platform::AtEndOfText(file, atEnd).Succeeded());
+    CHECK(!atEnd);
+    REQUIRE(platform::ReadTextLine(file, line).Succeeded());
+    CHECK_EQ(line, "ONE");
+    REQUIRE(platform::ReadTextLine(file, line).Succeeded());
+    CHECK_EQ(line, "TWO\nX");
+    REQUIRE(platform::AtEndOfText(file, atEnd).Succeeded());
+    CHECK(atEnd);
+    REQUIRE(platform::CloseFile(file).Succeeded());
+    CHECK(platform::EraseFile("LINES.TXT").Succeeded());
+}
+
+// However the two names are written, they reach one file or they do not.
+TEST(Files, SameFileHoweverItIsNamed) {
+    PutFile("C:\\FILES\\COPY.DAT", "x");
+    REQUIRE_EQ(platform::ChangeDirectory("FILES").code, 0);
+    CHECK(platform::IsSameFile("COPY.DAT", "c:\\files\\..\\FILES\\.\\copy.dat"));
+    CHECK(!platform::IsSameFile("COPY.DAT", "FILES.EXE"));
+    CHECK(!platform::IsSameFile("COPY.DAT", "NOSUCH.DAT"));
 }
 
 }  // namespace

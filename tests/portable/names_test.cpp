@@ -1,11 +1,11 @@
-// The file-system-free rules: splitting, expanding, wildcards, short names, times.
+// The portable rules, free of any file system: splitting, expanding, wildcards, 8.3 and
+// device names, times.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "platform/api/paths.h"
 #include "platform/api/search.h"
-#include "platform/backends/host/files/short_aliases.h"
 #include "platform/portable/wildcard_match.h"
 #include "platform/portable/path_expansion.h"
 #include "platform/portable/short_names.h"
@@ -158,29 +158,6 @@ TEST(ShortNames, DeviceNamesIgnoreCaseAndExtension) {
         EXPECT_TRUE(platform::IsDeviceName(View(name))) << name;
     for (const char* name : {"NULL", "CONFIG.SYS", "COM", "COM0", "LPT10", "XNUL"})
         EXPECT_FALSE(platform::IsDeviceName(View(name))) << name;
-}
-
-TEST(ShortNames, AliasesKeepWhatFitsAndReplaceRefusedCharacters) {
-    struct Case {
-        const char* hostName;
-        uint16_t number;
-        const char* alias;
-    } cases[] = {
-        {"longfilename.txt", 1, "LONGFI~1.TXT"},
-        {"longfilename.txt", 12, "LONGF~12.TXT"},
-        {"my file.text", 1, "MY_FIL~1.TEX"},
-        {"my.long.name.txt", 2, "MY_LON~2.TXT"},
-        {".bashrc", 1, "BASHRC~1"},
-        {"...", 1, "_~1"},
-        {"a+b=c", 3, "A_B_C~3"},
-        {"nul.txt", 1, "NUL~1.TXT"},
-        {"caf\xC3\xA9.txt", 1, "CAF__~1.TXT"},
-    };
-    for (const Case& c : cases) {
-        std::string host = c.hostName;
-        host::AliasStem stem = host::MakeAliasStem(host.data(), static_cast<uint16_t>(host.size()));
-        EXPECT_EQ(Str(host::MakeAlias(stem, c.number)), c.alias) << c.hostName;
-    }
 }
 
 TEST(UnpackFileTime, TakesEachFieldFromItsBits) {
