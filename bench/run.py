@@ -187,7 +187,7 @@ def listing_case(rounds, results, name, target, names):
 
 
 def case_dir(rounds, count, results):
-    listing_case(rounds, results, f"DIR of {count} files vs ls -l", 2.0, short_names(count))
+    listing_case(rounds, results, f"DIR of {count} files vs ls -l", 1.0, short_names(count))
 
 
 def case_first_dir(rounds, count, results):
@@ -214,7 +214,7 @@ def case_del(rounds, count, results):
             fill_folder(folder, names)
             return timed(["rm", "-f"] + names, cwd=folder)[0]
 
-        time_ratio(rounds, results, f"DEL *.* of {count} files vs rm", 3.0, trel, rm)
+        time_ratio(rounds, results, f"DEL *.* of {count} files vs rm", 1.5, trel, rm)
 
 
 def case_copy_many(rounds, count, results):
@@ -237,7 +237,7 @@ def case_copy_many(rounds, count, results):
             fill_folder(out, [])
             return timed(["cp", "-t", out] + names, cwd=source)[0]
 
-        time_ratio(rounds, results, f"COPY *.* of {count} small files vs cp", 3.0, trel, cp)
+        time_ratio(rounds, results, f"COPY *.* of {count} small files vs cp", 1.5, trel, cp)
 
 
 def case_batch(rounds, lines, results):
@@ -300,7 +300,7 @@ def case_tools(rounds, results):
                 for _ in range(rounds)]
         dump = [timed([program("catdump"), "big.msg", "back.lng"], None, work, env)[0]
                 for _ in range(rounds)]
-        results.append(("catmake of 8,191 messages: ms", statistics.median(make) * 1000, "<=", 20, ""))
+        results.append(("catmake of 8,191 messages: ms", statistics.median(make) * 1000, "<=", 6, ""))
         results.append(("catdump of 8,191 messages: ms", statistics.median(dump) * 1000, "<=", 20, ""))
     finally:
         shutil.rmtree(work, ignore_errors=True)

@@ -30,7 +30,13 @@ public:
         if (length_ < capacity_) characters_[length_++] = character;
     }
     void Append(TextView text) {
-        for (uint8_t i = 0; i < text.Length(); ++i) Append(text[i]);
+        // Counted once: a byte stored through the pointer could be the length itself
+        // to the compiler, which would reload it for every character.
+        uint8_t room = static_cast<uint8_t>(capacity_ - length_);
+        uint8_t count = text.Length() < room ? text.Length() : room;
+        char* end = characters_ + length_;
+        for (uint8_t i = 0; i < count; ++i) end[i] = text[i];
+        length_ = static_cast<uint8_t>(length_ + count);
     }
     ShortTextBase& operator=(TextView text) {
         Assign(text);

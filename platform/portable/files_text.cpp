@@ -11,15 +11,24 @@ namespace {
 
 constexpr char kEndOfText = 26;
 
-bool EndsRun(char byte, bool atLineFeed) {
-    return byte == '\r' || byte == kEndOfText || (atLineFeed && byte == '\n');
+// How many bytes at the front of `bytes` end no line. The two loops keep the test of
+// the line feed out of the common one, which every byte of a file's text passes.
+uint8_t OrdinaryRunLength(TextView bytes, bool atLineFeed) {
+    const char* data = bytes.Data();
+    uint8_t length = bytes.Length();
+    uint8_t run = 0;
+    if (atLineFeed) {
+        while (run < length && data[run] != '\r' && data[run] != '\n' && data[run] != kEndOfText) ++run;
+        return run;
+    }
+    while (run < length && data[run] != '\r' && data[run] != kEndOfText) ++run;
+    return run;
 }
 
 // Appends the ordinary bytes at the front of `bytes`; those past the line's capacity
 // are dropped. Returns how many were taken.
 uint8_t TakeOrdinaryRun(TextView bytes, bool atLineFeed, ShortTextBase& line) {
-    uint8_t run = 0;
-    while (run < bytes.Length() && !EndsRun(bytes[run], atLineFeed)) ++run;
+    uint8_t run = OrdinaryRunLength(bytes, atLineFeed);
     uint8_t room = static_cast<uint8_t>(line.Capacity() - line.Length());
     line.Append(bytes.Slice(0, run < room ? run : room));
     return run;

@@ -162,6 +162,21 @@ TEST_F(LinksTest, ALinkTurnedOutwardsAfterTheLookUpIsRefusedWhenOpened) {
     EXPECT_TRUE(platform::OpenTextForReading(file, View("SWAP.TXT")).Failed());
 }
 
+// The root is held open: one removed and made anew is found again by its path, for a
+// listing of the root itself and a file made there.
+TEST_F(LinksTest, ARootRemovedAndMadeAnewIsTheNewFolder) {
+    ASSERT_EQ(Names("SRC.TXT"), "SRC.TXT");
+    std::string root = host::FindDrive('C')->root;
+    fs::remove_all(root);
+    fs::create_directory(root);
+    WriteHostFile("LAST.TXT", "last");
+    EXPECT_EQ(Names("*.*"), "LAST.TXT");
+    platform::FileHandle file;
+    ASSERT_TRUE(platform::CreateFile(file, View("MADE.TXT")).Succeeded());
+    (void)platform::CloseFile(file);
+    EXPECT_TRUE(HostFileExists("MADE.TXT"));
+}
+
 TEST_F(LinksTest, ADriveThatFollowsLinksReachesWhatTheyLeadTo) {
     std::string guard = guard_;
     AddDrive('D');

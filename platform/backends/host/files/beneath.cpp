@@ -19,15 +19,21 @@ constexpr int kLongestLinkChain = 40;
 enum class KernelHelp { kUnknown, kPresent, kAbsent };
 KernelHelp kernelHelp = KernelHelp::kUnknown;
 
-// Held open by the drive table: resolving starts there, not at the root's path again. A
-// root removed meanwhile (and perhaps made anew) is opened again by its path.
-int RootOf(const Drive& drive) {
-    struct stat info;
-    if (drive.rootDescriptor >= 0 && ::fstat(drive.rootDescriptor, &info) == 0 && info.st_nlink > 0)
-        return drive.rootDescriptor;
-    if (drive.rootDescriptor >= 0) ::close(drive.rootDescriptor);
-    drive.rootDescriptor = ::open(drive.root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+// Held open by the drive table: resolving starts there, not at the root's path again.
+int HeldRoot(const Drive& drive) {
+    if (drive.rootDescriptor < 0) drive.rootDescriptor = ::open(drive.root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
     return drive.rootDescriptor;
+}
+
+// A root removed meanwhile (and perhaps made anew) is opened again by its path. Asked
+// only where it matters, as a removed folder holds no names: a name not found there,
+// or the root itself, which a removed folder still opens as. True when it was opened again.
+bool RenewRemovedRoot(const Drive& drive) {
+    struct stat info;
+    if (drive.rootDescriptor >= 0 && ::fstat(drive.rootDescriptor, &info) == 0 && info.st_nlink > 0) return false;
+    if (drive.rootDescriptor >= 0) ::close(drive.rootDescriptor);
+    drive.rootDescriptor = -1;
+    return HeldRoot(drive) >= 0;
 }
 
 // `hostPath` below the root, "." for the root itself; false for a path elsewhere.
@@ -145,6 +151,17 @@ private:
     int links_ = 0;
 };
 
+int OpenFromRoot(const Drive& drive, int root, const std::string& below, int flags, mode_t mode) {
+    if (KernelResolves(root)) {
+        long opened = OpenWithKernelCheck(root, below, flags, mode);
+        // The kernel refuses every absolute link: walked here, one leading inside is
+        // followed. A rename racing the resolution is walked as well.
+        if (opened >= 0 || (errno != EXDEV && errno != EAGAIN)) return static_cast<int>(opened);
+    }
+    BeneathWalk walk(drive, root);
+    return walk.Open(below, flags, mode);
+}
+
 }  // namespace
 
 int OpenBeneath(const Drive& drive, const std::string& hostPath, int flags, mode_t mode) {
@@ -154,16 +171,16 @@ int OpenBeneath(const Drive& drive, const std::string& hostPath, int flags, mode
         errno = EXDEV;
         return -1;
     }
-    int root = RootOf(drive);
+    if (below == ".") RenewRemovedRoot(drive);
+    int root = HeldRoot(drive);
     if (root < 0) return -1;
-    if (KernelResolves(root)) {
-        long opened = OpenWithKernelCheck(root, below, flags, mode);
-        // The kernel refuses every absolute link: walked here, one leading inside is
-        // followed. A rename racing the resolution is walked as well.
-        if (opened >= 0 || (errno != EXDEV && errno != EAGAIN)) return static_cast<int>(opened);
+    int opened = OpenFromRoot(drive, root, below, flags, mode);
+    if (opened >= 0 || errno != ENOENT || below == ".") return opened;
+    if (!RenewRemovedRoot(drive)) {
+        errno = ENOENT;
+        return -1;
     }
-    BeneathWalk walk(drive, root);
-    return walk.Open(below, flags, mode);
+    return OpenFromRoot(drive, drive.rootDescriptor, below, flags, mode);
 }
 
 bool StatusBeneath(const Drive& drive, const std::string& hostPath, struct stat& info) {
