@@ -7,6 +7,7 @@
 #include "platform/backends/dos/heap/dos_blocks.h"
 #include "platform/backends/dos/heap/far_memory.h"
 #include "platform/backends/dos/heap/heap_address.h"
+#include "platform/backends/dos/heap/heap_block.h"
 #include "platform/api/heap.h"
 
 namespace platform {
@@ -193,3 +194,14 @@ uint32_t FreeHeapMemory() {
 uint32_t dos::HeapAddress(platform::HeapBlock block, uint32_t offset, uint32_t count) {
     return platform::FarAddress(block, offset, count);
 }
+
+namespace dos {
+
+HeapBlockPlace HeapBlockNow() { return {platform::arenaSegment, platform::heldParagraphs}; }
+
+void MoveHeapBlock(uint16_t segment) {
+    platform::arenaSegment = segment;
+    platform::arenaStart = LinearAddress(segment);
+}
+
+}  // namespace dos
