@@ -13,7 +13,10 @@ The times come from one DOSBox run: TIMER.EXE, run before and after each command
 writes DOSBox's clock (the BIOS ticks and the timer chip's count) into a file whose
 time on the host gives the host's clock at that moment.
 CHILD.EXE reports DOS's largest free block, once started at DOSBox's prompt and once
-from TRELCMDI.EXE with ENGLISH.MSG loaded: the difference is what the interpreter holds.
+from TRELCMDI.EXE with ENGLISH.MSG loaded: the difference is what the interpreter holds;
+the same at the 16th batch level, with GERMAN.MSG and with a full heap, and the DOSBox
+time of 100 starts of CHILD.EXE from a batch file, with the interpreter swapped to
+extended memory, to a swap file and not swapped.
 """
 import os
 import re
@@ -35,9 +38,6 @@ DIR_FILES = 500
 DIR_PAGE = 18
 TIMER_HZ = 1193182
 TIME_TARGET = 2
-HELD_LIMIT = 112 * 1024
-PSP_SIZE = 256
-DATA_SEGMENT_SIZE = 65536
 
 
 def linker_symbols(name):
@@ -65,11 +65,11 @@ def size_rows():
     return rows
 
 
-def run_in_dosbox(drive, lines, seconds=60):
+def run_in_dosbox(drive, lines, seconds=60, settings=""):
     with tempfile.TemporaryDirectory() as work:
         conf = os.path.join(work, "dosbox.conf")
         with open(conf, "w") as handle:
-            handle.write(f"[autoexec]\nmount c \"{drive}\"\nc:\n" + "\n".join(lines) + "\nexit\n")
+            handle.write(settings + f"[autoexec]\nmount c \"{drive}\"\nc:\n" + "\n".join(lines) + "\nexit\n")
         env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
         # The settings come from headless.conf; this conf adds the run.
         subprocess.run(["timeout", "-s", "KILL", str(seconds), "dosbox", "-conf", HEADLESS_CONF,
@@ -182,23 +182,51 @@ def print_command_times():
             print(f"| `{shown}` | {clock} | {shell * 1000:,.1f} ms | {trel * 1000:,.1f} ms | {ratio} | {met} |")
 
 
-def memory_held():
-    """Bytes TRELCMDI.EXE holds while CHILD.EXE runs, by DOS's largest free block."""
+# How the interpreter steps aside while a program runs: DOSBox settings and the lines
+# before it starts. A TEMP on a drive that does not exist leaves no room for a swap file.
+SWAP_WAYS = [("extended memory", "", []), ("swap file", "[dos]\nxms=false\n", []),
+             ("unswapped", "[dos]\nxms=false\n", ["SET TEMP=Q:\\"])]
+SWAP_LEVELS = ["prompt", "deep16", "german", "full"]
+SWAP_HELD_LIMIT = 4096
+STARTS = 100
+
+
+def swap_figures(settings, before):
+    """Bytes held at each level of SWAP_LEVELS, and DOSBox seconds a start of CHILD.EXE."""
     with tempfile.TemporaryDirectory() as drive:
-        for name in ("TRELCMDI.EXE", "CHILD.EXE", "ENGLISH.MSG", "TRELCMDI.LNG"):
+        for name in ("TRELCMDI.EXE", "CHILD.EXE", "ENGLISH.MSG", "GERMAN.MSG", "TRELCMDI.LNG", "TIMER.EXE"):
             shutil.copy(os.path.join(TESTS, name), drive)
-        with open(os.path.join(drive, "KEYS.TXT"), "wb") as handle:
-            handle.write(b"CHILD.EXE started\r\nEXIT\r\n")
-        run_in_dosbox(drive, ["CHILD.EXE direct", "TRELCMDI.EXE < KEYS.TXT"])
+        write_file(os.path.join(drive, "FULL.MSG"), (bytes([255]) + b"M" * 255) * 636)
+        for level in range(1, NESTING):
+            write_file(os.path.join(drive, f"L{level}.BAT"), f"@L{level + 1}\r\n".encode())
+        write_file(os.path.join(drive, f"L{NESTING}.BAT"), b"@CHILD.EXE deep16\r\n")
+        write_file(os.path.join(drive, "MANY.BAT"),
+                   b"@TIMER.EXE SWAPA\r\n" + b"@CHILD.EXE many>NUL\r\n" * STARTS + b"@TIMER.EXE SWAPB\r\n")
+        keys = ["CHILD.EXE prompt", "L1", "LANG GERMAN.MSG", "CHILD.EXE german", "LANG FULL.MSG",
+                "CHILD.EXE full", "LANG ENGLISH.MSG", "MANY", "EXIT"]
+        write_file(os.path.join(drive, "KEYS.TXT"), "".join(key + "\r\n" for key in keys).encode())
+        run_in_dosbox(drive, before + ["CHILD.EXE direct", "TRELCMDI.EXE < KEYS.TXT"], settings=settings)
         free = {}
         with open(os.path.join(drive, "CHILD.TXT"), "rb") as handle:
             for line in handle.read().decode("ascii").splitlines():
                 match = re.match(r".* \[ ?(\w+)\] \S+ (\d+) \S+$", line)
                 if match:
-                    free[match.group(1)] = int(match.group(2))
-        if set(free) != {"direct", "started"}:
-            sys.exit("CHILD.EXE did not report its free memory both times in DOSBox")
-        return free["direct"] - free["started"]
+                    free.setdefault(match.group(1), int(match.group(2)))
+        if not set(SWAP_LEVELS + ["direct"]) <= set(free):
+            sys.exit(f"CHILD.EXE did not report its free memory at every level in DOSBox: {free}")
+        held = {level: free["direct"] - free[level] for level in SWAP_LEVELS}
+        return held, timer_span(drive, "SWAP")[0] / STARTS
+
+
+def print_swap_figures():
+    print()
+    print("| way | at the prompt | 16th batch level | GERMAN.MSG | full heap | a start of CHILD.EXE | met |")
+    print("|---|---:|---:|---:|---:|---:|---|")
+    for way, settings, before in SWAP_WAYS:
+        held, start = swap_figures(settings, before)
+        met = "yes" if way == "unswapped" or max(held.values()) <= SWAP_HELD_LIMIT else "no"
+        cells = " | ".join(f"{held[level]:,}" for level in SWAP_LEVELS)
+        print(f"| {way} | {cells} | {start * 1000:.2f} ms | {met} |")
 
 
 def main():
@@ -217,12 +245,7 @@ def main():
     print()
     print(f"Worst stack case ({NESTING} nested batch files, COPY innermost): {used:,} of "
           f"{size:,} bytes used, margin {size - used:,} bytes")
-    held = memory_held()
-    image = PSP_SIZE + linker_symbols("TRELCMDI")["__code_size"] + DATA_SEGMENT_SIZE
-    print(f"Memory held while a program runs (ENGLISH.MSG loaded): {held:,} bytes "
-          f"({held / 1024:.1f} KiB, limit {HELD_LIMIT // 1024} KiB, met: "
-          f"{'yes' if held <= HELD_LIMIT else 'no'}); of it the PSP, code and data segment "
-          f"{image:,}, the rest {held - image:,} (environment copy and heap blocks in use)")
+    print_swap_figures()
     print_command_times()
 
 

@@ -8,6 +8,13 @@ Debian's loadlin package (scripts/install-dependencies.sh). Every case is played
 on a folder mount and with C: on a FAT16 hard-disk image (its name ending in I), where
 DOSBox once lost standard input and the programs' output.
 
+The whole set runs three times: with DOSBox's XMS (the interpreter swaps itself out to
+extended memory), with xms=false (to a swap file in the start folder, C:\\) and with
+xms=false and TEMP on a full floppy image (no room: the programs run beside the whole
+interpreter). Swapped, every program finds at most 4,096 bytes less memory than
+CHILD.EXE started by the harness itself (8,192 under a second interpreter), and no swap
+file is left behind.
+
     tests/dos/program-cases.py [dist folder]
 """
 import gzip
@@ -108,6 +115,24 @@ CASES = {
     # DOS short of memory (DOSBox's LOADFIX.COM takes 450 KB below the interpreter): a
     # message file under the heap's cap that DOS cannot give room for is refused by the
     # catalogue's memory test, not ended with runtime error 203, and the session goes on.
+    # A program that stays resident takes the memory above the resident part: the
+    # interpreter comes back above it, and the next commands (a program, a COPY, a
+    # catalogue on the heap) run. Its memory stays taken in that DOSBox: the name sorts
+    # last, so that the harness runs no other case after it.
+    "ZSTAYS": (
+        {"TSR.EXE": "TSR.EXE", "A.TXT": b"a" * 5000},
+        ["TSR", "CHILD.EXE after", "COPY A.TXT B.TXT", "LANG GERMAN.MSG", "CHILD.EXE again"],
+        [("C:\\CHILD.EXE", "after", "C:\\"), ("C:\\CHILD.EXE", "again", "C:\\")],
+        ["C:\\>CHILD.EXE again", "child [again]", "", "C:\\>"],
+        lambda c: os.path.exists(os.path.join(c, "B.TXT")) and read(os.path.join(c, "B.TXT")) == b"a" * 5000 or "B.TXT is not A.TXT's copy"),
+    # The memory a program finds with the German catalogue and with a full heap (636
+    # records of 255 characters).
+    "HEAPS": (
+        {"FULL.MSG": lambda: (bytes([255]) + b"M" * 255) * 636},
+        ["LANG GERMAN.MSG", "CHILD.EXE german", "LANG FULL.MSG", "CHILD.EXE full"],
+        [("C:\\CHILD.EXE", "german", "C:\\"), ("C:\\CHILD.EXE", "full", "C:\\")],
+        ["C:\\>CHILD.EXE full", "child [full]", "", "C:\\>"],
+        None),
     "LOWMEM": (
         {"BIG.MSG": lambda: (bytes([255]) + b"M" * 255) * 300},
         ["LANG BIG.MSG", "LANG ENGLISH.MSG"],
@@ -142,12 +167,12 @@ def make_case(root, name, files, keys, on_image):
         write(os.path.join(root, name, "IMAGES.TXT"), "C hdd\n")
     drive = os.path.join(root, name, "C")
     os.makedirs(drive)
-    for stem in ("CHILD.EXE", "ENGLISH.MSG", "TRELCMDI.LNG"):
+    for stem in ("CHILD.EXE", "ENGLISH.MSG", "GERMAN.MSG", "TRELCMDI.LNG"):
         shutil.copy(os.path.join(DIST, stem), drive)
     for path, content in files.items():
         if callable(content):
             content = content()
-        elif content in ("CHILD.EXE", "TRELCMDI.EXE"):
+        elif content in ("CHILD.EXE", "TRELCMDI.EXE", "TSR.EXE"):
             content = read(os.path.join(DIST, content))
         write(os.path.join(drive, path), content)
     write(os.path.join(root, name, "KEYS.TXT"), batch(*keys))
@@ -221,25 +246,98 @@ def check(root, name, expected_records, expected_rows, extra, break_vector, on_i
     return [f"{name}{ON_IMAGE if on_image else ''}: {problem}" for problem in problems]
 
 
+# How the interpreter steps aside: DOSBox settings, what each case adds, and whether
+# the programs find nearly all memory.
+NO_XMS = "[dos]\nxms=false\n"
+FULL_FLOPPY = 1_400_000  # a 1.44 MB floppy then has less room than the image needs
+MODES = {
+    "extended memory": ("", False, True),
+    "swap file": (NO_XMS, False, True),
+    "unswapped": (NO_XMS, True, False),
+}
+# The most bytes below the harness's own figure a program may find, per interpreter.
+HELD_AT_MOST = 4096
+INTERPRETERS = {"SECOND": 2}
+# Started under LOADFIX, or recording nothing.
+OTHER_MEMORY = {"LOWMEM", "LOADLIN"}
+# What the runs may add to C:'s root.
+MADE = {"CHILD.TXT", "B.TXT"}
+
+
+def add_full_temp(root, name):
+    """TEMP on A:, a floppy image with too little room left for a swap file."""
+    with open(os.path.join(root, name, "IMAGES.TXT"), "a") as handle:
+        handle.write("A floppy\n")
+    write(os.path.join(root, name, "A", "FULL.DAT"), b"f" * FULL_FLOPPY)
+    write(os.path.join(root, name, "ENV.TXT"), "TEMP=A:\\\r\n")
+
+
+def check_memory(root, name, direct_free, swapped):
+    problems = []
+    base = name[:-1] if name.endswith(ON_IMAGE) and name[:-1] in CASES else name
+    if base in OTHER_MEMORY:
+        return problems
+    for record in records(os.path.join(root, name)):
+        held = direct_free - int(record[4])
+        most = HELD_AT_MOST * INTERPRETERS.get(base, 1)
+        if swapped and held > most:
+            problems.append(f"{name}: {record[1]} found {held} bytes less than at the harness, over {most}")
+        if not swapped and held < 65536:
+            problems.append(f"{name}: {record[1]} found only {held} bytes less: it ran swapped")
+    left = set(os.listdir(os.path.join(root, name, "C"))) - BEFORE[name] - MADE
+    if left:
+        problems.append(f"{name}: left behind in C:\\ {sorted(left)}")
+    return problems
+
+
+BEFORE = {}
+
+
+# Unswapped, a program staying resident above the heap's block keeps it from growing
+# (COPY's buffer ends with runtime error 203), as before the swap.
+SWAPPED_ONLY = {"ZSTAYS"}
+
+
+def run_mode(mode, settings, full_temp, swapped):
+    cases = {name: case for name, case in CASES.items() if swapped or name not in SWAPPED_ONLY}
+    with tempfile.TemporaryDirectory() as root:
+        for name, (files, keys, _records, _rows, _extra) in cases.items():
+            for on_image in (False, True):
+                make_case(root, name, files, keys, on_image)
+                case = name + (ON_IMAGE if on_image else "")
+                BEFORE[case] = set(os.listdir(os.path.join(root, case, "C")))
+                if full_temp:
+                    add_full_temp(root, case)
+        make_direct_case(root)
+        environment = dict(os.environ)
+        if settings:
+            conf = os.path.join(root, "..", os.path.basename(root) + ".conf")
+            write(conf, settings)
+            environment["TREL_DOS_SETTINGS"] = conf
+        run = subprocess.run([os.path.join(HERE, "run-cases.sh"), root, DIST], env=environment,
+                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, check=False)
+        if settings:
+            os.remove(conf)
+        if run.returncode != 0:
+            sys.exit(f"DOS program cases ({mode}): the harness failed\n" + run.stdout)
+        problems, break_vector = check_direct_case(root)
+        direct_free = int(records(os.path.join(root, DIRECT))[0][4]) if not problems else 0
+        for name, (_files, _keys, expected_records, expected_rows, extra) in cases.items():
+            for on_image in (False, True):
+                problems += check(root, name, expected_records, expected_rows, extra, break_vector, on_image)
+                problems += check_memory(root, name + (ON_IMAGE if on_image else ""), direct_free, swapped)
+    return [f"{mode}: {problem}" for problem in problems]
+
+
 def main():
     if not os.path.exists(LOADLIN):
         sys.exit(f"no {LOADLIN}: scripts/install-dependencies.sh installs Debian's loadlin")
-    with tempfile.TemporaryDirectory() as root:
-        for name, (files, keys, _records, _rows, _extra) in CASES.items():
-            for on_image in (False, True):
-                make_case(root, name, files, keys, on_image)
-        make_direct_case(root)
-        run = subprocess.run([os.path.join(HERE, "run-cases.sh"), root, DIST],
-                             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, check=False)
-        if run.returncode != 0:
-            sys.exit("DOS program cases: the harness failed\n" + run.stdout)
-        problems, break_vector = check_direct_case(root)
-        for name, (_files, _keys, expected_records, expected_rows, extra) in CASES.items():
-            for on_image in (False, True):
-                problems += check(root, name, expected_records, expected_rows, extra, break_vector, on_image)
+    problems = []
+    for mode, (settings, full_temp, swapped) in MODES.items():
+        problems += run_mode(mode, settings, full_temp, swapped)
     if problems:
         sys.exit("DOS program cases:\n" + "\n".join(problems))
-    print(f"DOS program cases: {2 * len(CASES) + 1} cases passed")
+    print(f"DOS program cases: {2 * len(CASES) + 1} cases passed in each of {len(MODES)} ways")
 
 
 if __name__ == "__main__":

@@ -15,6 +15,8 @@
 # drive's folder is packed into the image (mtools, file times kept) before the run and
 # unpacked back into the folder after it, so that results read as from a folder. Paths
 # after the kind (in the drive, "/" between names) are made read-only in the image.
+# A case's ENV.TXT holds NAME=VALUE lines set around its run (SET), and the DOSBox
+# settings file TREL_DOS_SETTINGS names is read after headless.conf (xms=false).
 # A DOSBox is killed after a time sized from its cases (TREL_DOS_TIMEOUT seconds
 # instead); the cases after the one it stopped at run again in a fresh DOSBox.
 # Results are not judged here: the exit status is 1, with one line each, when a
@@ -104,7 +106,9 @@ write_cases_batch() {
       line=$(mount_line "$name" "$letter")
       [ -z "$line" ] || { echo "$line"; mounted+=("${letter,,}"); }
     done
+    [ ! -f "$root/$name/ENV.TXT" ] || sed 's/^/SET /' "$root/$name/ENV.TXT"
     echo "Y:\\CASERUN.EXE X:\\$name"
+    [ ! -f "$root/$name/ENV.TXT" ] || sed 's/=.*/=/; s/^/SET /' "$root/$name/ENV.TXT"
     for letter in "${mounted[@]}"; do echo "mount -u $letter"; done
   done
   echo 'ECHO done>W:\DONE.TXT'
@@ -136,7 +140,8 @@ start_dosbox() {
   (
     TZ=UTC SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
       timeout -s KILL "$(cat "$folder/timeout")" \
-      dosbox -conf "$here/headless.conf" -conf "$folder/dosbox.conf" -noconsole -exit
+      dosbox -conf "$here/headless.conf" ${TREL_DOS_SETTINGS:+-conf "$TREL_DOS_SETTINGS"} \
+        -conf "$folder/dosbox.conf" -noconsole -exit
     exit $?
   ) >"$folder/dosbox.log" 2>&1 &
 }

@@ -111,6 +111,8 @@ endfunction()
 
 function(trel_backend_release)
   trel_dos_release_program(trelcmdi TRELCMDI)
+  # The interpreter alone swaps itself out while a program runs (program/swap_run.h).
+  target_link_options(trelcmdi PRIVATE -Wl,--undefined=trel_run_swapped)
   trel_dos_release_program(catdump CATDUMP)
   trel_dos_release_program(catmake CATMAKE)
   trel_dos_release_program(setupgo SETUPGO)

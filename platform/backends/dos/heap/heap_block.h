@@ -1,19 +1,19 @@
-// The DOS memory block that holds the heap's arena (kept by heap/heap_store.cpp): its
-// segment and the paragraphs it holds now, for work that moves or resizes the block
-// while the heap keeps its blocks; the arena's bytes follow the segment.
+// The DOS memory block that holds the heap's arena (kept by heap/heap_store.cpp) as the
+// interpreter's swap sees it: where it lies and how much it holds, and its new place
+// once it has been moved there whole; the arena's bytes follow the segment.
 #pragma once
 
 #include <cstdint>
 
 namespace dos {
 
-struct HeapDosBlock {
-    uint16_t segment;     // 0 when there is none
-    uint16_t paragraphs;  // what DOS holds for it now
+struct HeapBlockPlace {
+    uint16_t segment;  // 0 when the heap holds no block
+    uint16_t paragraphs;
 };
 
-HeapDosBlock HeapBlockInDos();
-// After the block was moved or resized.
-void SetHeapBlockInDos(HeapDosBlock block);
+HeapBlockPlace HeapBlockNow();
+// The block's bytes now lie at `segment`, in a DOS block of the same size.
+void MoveHeapBlock(uint16_t segment);
 
 }  // namespace dos

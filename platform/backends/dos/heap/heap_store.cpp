@@ -10,7 +10,7 @@
 
 namespace {
 
-dos::HeapDosBlock heapBlock = {0, 0};
+dos::HeapBlockPlace heapBlock = {0, 0};
 
 // The block holds the bytes up to `end`, one paragraph at least so that it keeps its
 // place.
@@ -40,9 +40,9 @@ uint32_t LinearAddressOf(uint32_t position) { return dos::LinearAddress(heapBloc
 
 namespace dos {
 
-HeapDosBlock HeapBlockInDos() { return heapBlock; }
+HeapBlockPlace HeapBlockNow() { return heapBlock; }
 
-void SetHeapBlockInDos(HeapDosBlock block) { heapBlock = block; }
+void MoveHeapBlock(uint16_t segment) { heapBlock.segment = segment; }
 
 uint32_t HeapAddress(platform::HeapBlock block, uint32_t offset, uint32_t count) {
     return LinearAddressOf(platform::HeapBytesPosition(block, offset, count));

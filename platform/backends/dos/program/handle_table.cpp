@@ -27,6 +27,13 @@ uint16_t DataSegment() {
     return segment;
 }
 
+void PointPspAt(uint16_t segment, uint16_t offset) {
+    TableReference table{static_cast<uint16_t>(kHandleCount), offset, segment};
+    CopyToFar(LinearAddress(trelPspSegment) + kPspHandleCount, &table, sizeof table);
+}
+
+void PointPspAtOwnTable() { PointPspAt(DataSegment(), static_cast<uint16_t>(reinterpret_cast<uintptr_t>(handleTable))); }
+
 }  // namespace
 
 // The handles are read where the PSP says they are (PSP:18h unless a starter moved them).
@@ -40,6 +47,16 @@ void TakeOwnHandleTable() {
     TableReference own{static_cast<uint16_t>(kHandleCount),
                        static_cast<uint16_t>(reinterpret_cast<uintptr_t>(handleTable)), DataSegment()};
     CopyToFar(psp + kPspHandleCount, &own, sizeof own);
+}
+
+void LendHandleTable(uint16_t segment, uint16_t offset) {
+    CopyToFar(LinearAddress(segment) + offset, handleTable, kHandleCount);
+    PointPspAt(segment, offset);
+}
+
+void TakeHandleTableBack(uint16_t segment, uint16_t offset) {
+    CopyFromFar(LinearAddress(segment) + offset, handleTable, kHandleCount);
+    PointPspAtOwnTable();
 }
 
 }  // namespace dos

@@ -5,6 +5,8 @@
 #include "platform/backends/dos/files/dos_names.h"
 #include "platform/backends/dos/files/searches.h"
 #include "platform/backends/dos/program/console_hooks.h"
+#include "platform/backends/dos/program/exec_block.h"
+#include "platform/backends/dos/program/swap_run.h"
 
 asm(R"(
     .section .text.exec_saved,"ax",@progbits
@@ -19,23 +21,9 @@ namespace platform {
 
 namespace {
 
-// The tail as DOS passes it: its length, the characters and a carriage return.
-struct CommandTailBlock {
-    uint8_t length;
-    char characters[kLongestProgramTail + 1];
-};
-
-// An unopened FCB as INT 21h AH=29h fills it, with room for the fields DOS may clear.
-struct FileControlBlock {
-    uint8_t bytes[37];
-};
-
-struct __attribute__((packed)) ExecBlock {
-    uint16_t environment;  // 0: a copy of ours
-    uint16_t tailOffset, tailSegment;
-    uint16_t firstFcbOffset, firstFcbSegment;
-    uint16_t secondFcbOffset, secondFcbSegment;
-};
+using dos::CommandTailBlock;
+using dos::ExecBlock;
+using dos::FileControlBlock;
 
 uint16_t DataSegment() {
     uint16_t segment;
@@ -99,13 +87,16 @@ void ExecuteProgram(TextView path, TextView tail) {
     tailBlock.characters[length] = '\r';
     uint16_t data = DataSegment();
     uint16_t tailOffset = OffsetOf(tailBlock);
-    FileControlBlock first{}, second{};
-    ParseIntoFcb(ParseIntoFcb(tailBlock.characters, first), second);
-    ExecBlock block{0, tailOffset, data, OffsetOf(first), data, OffsetOf(second), data};
+    FileControlBlock fcbs[2]{};
+    ParseIntoFcb(ParseIntoFcb(tailBlock.characters, fcbs[0]), fcbs[1]);
+    ExecBlock block{0, tailOffset, data, OffsetOf(fcbs[0]), data, OffsetOf(fcbs[1]), data};
     if (dos::searchesToRelease != nullptr) dos::searchesToRelease();
     const dos::ConsoleHooks* console = dos::startedConsole;
     bool breakWasCaught = console != nullptr && console->handOver();
-    StartAndWait(name.characters, block);
+    // Only the interpreter links the swap (swap_run.h); else, or when it cannot swap,
+    // the program runs beside the whole image.
+    bool ranSwapped = &trel_run_swapped != nullptr && trel_run_swapped(name, tailBlock, fcbs);
+    if (!ranSwapped) StartAndWait(name.characters, block);
     if (breakWasCaught) console->catchBreak();
 }
 

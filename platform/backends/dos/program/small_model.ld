@@ -1,5 +1,6 @@
 /* A small-model MZ executable: a 32-byte header without relocations, the code in its
-   own segment (offsets from 0), then one data segment (offsets from 0) holding the
+   own segment (offsets from 0, the resident part first: what stays in memory while the
+   interpreter has swapped the rest out), then one data segment (offsets from 0) holding the
    read-only data, constructors, data, .bss and, up to its end, the stack. The loader
    sets SS to the data segment; the entry copies it into DS and ES. The link gives an
    ELF file, whose sections objcopy lays out by their load addresses. */
@@ -34,11 +35,15 @@ SECTIONS
 
   .text 0 : AT(__header_size)
   {
+    *(.text.resident .text.resident.*)
+    . = ALIGN(16);
+    __resident_end = .;
     *(.text.entry)
     *(.text .text.*)
     . = ALIGN(16);
   }
   __code_size = SIZEOF(.text);
+  __resident_paragraphs = __resident_end / 16;
 
   .data 0 : AT(__header_size + __code_size)
   {

@@ -1,0 +1,77 @@
+#include "platform/backends/dos/program/swap_file.h"
+
+#include "core/short_text.h"
+#include "platform/api/paths.h"
+#include "platform/backends/dos/heap/dos_blocks.h"
+#include "platform/backends/dos/heap/far_memory.h"
+
+extern "C" uint16_t trelPspSegment;
+
+namespace dos {
+namespace {
+
+constexpr uint16_t kEnvironmentOffset = 0x2c;
+constexpr uint8_t kNameRoom = 13;  // what AH=5Ah adds: eight hex digits and a NUL at least
+
+using FolderText = ShortText<kSwapFolderRoom - kNameRoom>;
+
+// The current folder at start, expanded before any command can change it.
+struct StartFolder {
+    Text255 path;
+    StartFolder() : path(platform::ExpandPath(".")) {}
+};
+StartFolder startFolder;
+
+char FarByte(uint32_t address) {
+    char byte;
+    CopyFromFar(address, &byte, 1);
+    return byte;
+}
+
+// The value of `name` in the environment DOS gave the interpreter; false without it.
+bool EnvironmentValue(TextView name, Text255& value) {
+    uint16_t segment = 0;
+    CopyFromFar(LinearAddress(trelPspSegment) + kEnvironmentOffset, &segment, sizeof segment);
+    uint32_t at = LinearAddress(segment);
+    while (FarByte(at) != '\0') {
+        uint8_t matched = 0;
+        while (matched < name.Length() && FarByte(at + matched) == name[matched]) ++matched;
+        bool found = matched == name.Length() && FarByte(at + matched) == '=';
+        at += matched;
+        value.Clear();
+        for (char byte = FarByte(at); byte != '\0'; byte = FarByte(++at)) value.Append(byte);
+        ++at;
+        if (found) return !value.IsEmpty();
+    }
+    return false;
+}
+
+Text255 ChosenFolder() {
+    Text255 value;
+    if (EnvironmentValue("TEMP", value) || EnvironmentValue("TMP", value)) return platform::ExpandPath(value);
+    return startFolder.path;
+}
+
+// INT 21h AH=36h: the free bytes of drive `letter`.
+uint32_t FreeBytes(char letter) {
+    uint16_t ax = 0x3600, bx = 0, cx = 0, dx = static_cast<uint16_t>(letter - 'A' + 1);
+    asm volatile("int $0x21" : "+a"(ax), "=b"(bx), "=c"(cx), "+d"(dx) : : "cc", "memory");
+    if (ax == 0xffff) return 0;
+    return uint32_t{ax} * cx * bx;
+}
+
+}  // namespace
+
+bool PrepareSwapFile(uint32_t bytes, ResidentState& state) {
+    Text255 expanded = ChosenFolder();
+    if (expanded.Length() < 3 || expanded.Length() >= FolderText().Capacity()) return false;
+    FolderText folder(expanded.View());
+    if (folder.Last() != '\\') folder.Append('\\');
+    if (FreeBytes(folder[0]) < bytes) return false;
+    for (uint8_t index = 0; index < folder.Length(); ++index) state.file[index] = folder[index];
+    state.file[folder.Length()] = '\0';
+    state.medium = SwapMedium::kFile;
+    return true;
+}
+
+}  // namespace dos
