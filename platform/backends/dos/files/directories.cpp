@@ -36,10 +36,11 @@ Text255 CurrentDirectory(uint8_t drive) {
     text.Append(static_cast<char>('A' + number - 1));
     text.Append(":\\");
     char path[64];  // DOS writes at most 63 characters and a NUL at DS:SI
-    uint16_t ax = 0x4700;
-    bool failed = false;
-    asm volatile("int $0x21" : "+a"(ax), "=@ccc"(failed) : "d"(uint16_t{number}), "S"(path) : "memory");
-    if (failed) return text;
+    dos::Registers registers;
+    registers.ax = 0x4700;
+    registers.dx = number;
+    registers.si = dos::OffsetOf(path);
+    if (!dos::CallDos(registers)) return text;
     for (uint8_t index = 0; index < sizeof path && path[index] != '\0'; ++index) text.Append(path[index]);
     return text;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/backends/dos/files/dos_call.h"
 #include "platform/backends/dos/files/text_bytes.h"
 #include "platform/backends/dos/heap/dos_blocks.h"
 #include "platform/backends/dos/heap/far_memory.h"
@@ -20,12 +21,6 @@ struct __attribute__((packed)) TableReference {
     uint16_t count;
     uint16_t offset, segment;
 };
-
-uint16_t DataSegment() {
-    uint16_t segment;
-    asm("movw %%ds, %0" : "=r"(segment));
-    return segment;
-}
 
 }  // namespace
 
