@@ -60,23 +60,34 @@ void CallKeyboardBios(Registers& registers) { Interrupt(kKeyboardBios, registers
 
 namespace {
 
-// Make, remove or enter a directory, or create a file.
-bool NamesDirectoryOrNewEntry(uint16_t function) {
-    uint8_t service = static_cast<uint8_t>(function >> 8);
-    return service >= 0x39 && service <= 0x3c;
+constexpr uint8_t kFindFirst = 0x4e;
+
+// Make, remove or enter a directory (AH=39h to 3Bh), or create a file (3Ch).
+NameUse UseOf(uint16_t function) {
+    auto service = static_cast<uint8_t>(function >> 8);
+    if (service == kFindFirst) return NameUse::kPattern;
+    return service >= 0x39 && service <= 0x3c ? NameUse::kNewEntry : NameUse::kEntry;
+}
+
+bool Refuse(Registers& registers, uint16_t refusal) {
+    registers.ax = refusal;
+    return false;
 }
 
 }  // namespace
 
-bool CallDosOnName(Registers& registers, TextView name) {
-    uint16_t refusal = RefusalOfName(name, NamesDirectoryOrNewEntry(registers.ax));
+bool CallDosOnNameAsIs(Registers& registers, TextView name) {
+    uint16_t refusal = RefusalOfName(name, UseOf(registers.ax) == NameUse::kNewEntry);
     AsciizName asciiz;
-    if (refusal != 0 || !MakeAsciizName(name, asciiz)) {
-        registers.ax = refusal;
-        return false;
-    }
-    registers.dx = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(asciiz.characters));
+    if (refusal != 0 || !MakeAsciizName(name, asciiz)) return Refuse(registers, refusal);
+    registers.dx = OffsetOf(asciiz.characters);
     return CallDos(registers);
+}
+
+bool CallDosOnName(Registers& registers, TextView name) {
+    uint16_t refusal = RefusalOfName(name, false) != 0 ? 0 : HostRefusalOfName(name, UseOf(registers.ax));
+    if (refusal != 0) return Refuse(registers, refusal);
+    return CallDosOnNameAsIs(registers, name);
 }
 
 platform::IOResult CallDosWithName(Registers& registers, TextView name) {

@@ -47,9 +47,12 @@ bool CallDos(Registers& registers);
 void CallVideoBios(Registers& registers);
 void CallKeyboardBios(Registers& registers);
 
-// CallDos with `name` at DS:DX, NUL-terminated; a name RefusalOfName refuses
-// (dos_names.h) fails with AX = its error, DOS unasked.
+// CallDos with `name` at DS:DX, NUL-terminated; a name RefusalOfName or
+// HostRefusalOfName refuses (dos_names.h) fails with AX = its error, DOS unasked.
 bool CallDosOnName(Registers& registers, TextView name);
+// CallDosOnName with RefusalOfName's checks only: for a name known to pass the host's
+// rules, without the path expansion they may need (SETUPGO.EXE's "..").
+bool CallDosOnNameAsIs(Registers& registers, TextView name);
 // CallDosOnName's outcome as DosResult gives it; AX holds what DOS returned.
 platform::IOResult CallDosWithName(Registers& registers, TextView name);
 // The result of a call: success, or DOS's error number recorded for LastIOResult.
