@@ -42,6 +42,12 @@ bool IsValidShortName(TextView name) {
            IsValidPart(name.Slice(static_cast<uint8_t>(dot + 1)), kExtensionWidth);
 }
 
+bool IsLongerThanShortName(TextView name) {
+    int16_t dot = name.Find('.');
+    if (dot < 0) return name.Length() > kNameWidth;
+    return dot > kNameWidth || name.Length() - dot - 1 > kExtensionWidth;
+}
+
 bool CutsToValidShortName(TextView name) {
     constexpr uint8_t kFirstPrintable = 32;
     for (uint8_t i = 0; i < name.Length(); ++i)

@@ -84,7 +84,7 @@ constexpr dos::ConsoleHooks kHooks{&ShowLine, &HandOver, &dos::CatchBreak};
 
 void StartConsole() {
     dos::EnsureColourTextMode();
-    attribute = static_cast<uint8_t>(dos::ReadCell(IndexOf(dos::ReadCursor())) >> 8);
+    attribute = WithoutBlink(static_cast<uint8_t>(dos::ReadCell(IndexOf(dos::ReadCursor())) >> 8));
     dos::CatchBreak();
     // Asked before any file is opened, so that no open file can sway DOS's answer.
     (void)dos::StandardInputKeySource();

@@ -4,6 +4,7 @@
 // the time of many instructions, are told only when ShowCursor asks.
 #include "platform/backends/dos/console/video_memory.h"
 
+#include "platform/backends/dos/files/dos_call.h"
 #include "platform/portable/console_constants.h"
 
 namespace dos {
@@ -55,12 +56,14 @@ void FillCells(uint16_t index, uint16_t count, VideoCell cell) {
 }
 
 void EnsureColourTextMode() {
-    uint16_t modeAndColumns;
-    asm volatile("int $0x10" : "=a"(modeAndColumns) : "a"(static_cast<uint16_t>(0x0f00)) : "ebx");
-    uint8_t mode = static_cast<uint8_t>(modeAndColumns);
+    Registers registers;
+    registers.ax = 0x0f00;
+    CallVideoBios(registers);
+    uint8_t mode = static_cast<uint8_t>(registers.ax);
     if (mode == 2 || mode == 3) return;
-    uint16_t request = 0x0003;
-    asm volatile("pushl %%ebp\n\tint $0x10\n\tpopl %%ebp" : "+a"(request) : : "ebx", "ecx", "edx", "esi", "edi", "memory");
+    Registers setMode;
+    setMode.ax = 0x0003;
+    CallVideoBios(setMode);
 }
 
 CursorPlace ReadCursor() {
@@ -80,19 +83,18 @@ void ShowCursor() {
     if (!hardwareCursorBehind) return;
     hardwareCursorBehind = false;
     CursorPlace place = ReadCursor();
-    asm volatile("int $0x10"
-                 :
-                 : "a"(static_cast<uint16_t>(0x0200)), "b"(static_cast<uint16_t>(0)),
-                   "d"(static_cast<uint16_t>(place.row << 8 | place.column)));
+    Registers registers;
+    registers.ax = 0x0200;  // BH = 0: page 0
+    registers.dx = static_cast<uint16_t>(place.row << 8 | place.column);
+    CallVideoBios(registers);
 }
 
 void ScrollScreenUp(uint8_t attribute) {
-    uint16_t bottomRight = static_cast<uint16_t>((ScreenRows() - 1) << 8 | (platform::kPcScreenColumns - 1));
-    asm volatile("pushl %%ebp\n\tint $0x10\n\tpopl %%ebp"
-                 :
-                 : "a"(static_cast<uint16_t>(0x0601)), "b"(static_cast<uint16_t>(attribute << 8)),
-                   "c"(static_cast<uint16_t>(0)), "d"(bottomRight)
-                 : "memory");
+    Registers registers;
+    registers.ax = 0x0601;  // one row; CX = 0: from the top left corner
+    registers.bx = static_cast<uint16_t>(attribute << 8);
+    registers.dx = static_cast<uint16_t>((ScreenRows() - 1) << 8 | (platform::kPcScreenColumns - 1));
+    CallVideoBios(registers);
 }
 
 }  // namespace dos

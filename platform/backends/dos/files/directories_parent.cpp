@@ -13,7 +13,8 @@ IOResult ChangeToParentDirectory() {
     if (CurrentDirectory(0).Length() <= kRootLength) return RecordIOResult(kPathNotFound);
     dos::Registers registers;
     registers.ax = 0x3b00;
-    return dos::CallDosWithName(registers, "..");
+    bool succeeded = dos::CallDosOnNameAsIs(registers, "..");
+    return dos::DosResult(succeeded, registers.ax);
 }
 
 }  // namespace platform

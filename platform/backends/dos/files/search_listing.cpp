@@ -139,7 +139,10 @@ uint16_t TakeListing(TextView pattern, uint8_t attributeMask, Listing& listing) 
     registers.ax = 0x4e00;
     registers.cx = attributeMask;
     Text255 asked = DosPatternOf(pattern);
-    if (!CallDosOnName(registers, asked.View())) return registers.ax;
+    // DOS (DOSBox too) says 18 when nothing matches; "no more files" is for a search
+    // that found some, a first search finds no file.
+    if (!CallDosOnName(registers, asked.View()))
+        return registers.ax == platform::kNoMoreFiles ? uint16_t{platform::kFileNotFound} : registers.ax;
     WorkBlock work = TakeWorkBlock();
     if (work.segment == 0) return kNotEnoughMemory;
     uint16_t count = 0;

@@ -2,6 +2,7 @@
 // halves, FS, GS and on old DOS even SS:SP changed: all are saved around the call,
 // SS:SP in words the code segment holds.
 #include "platform/api/programs.h"
+#include "platform/backends/dos/files/dos_call.h"
 #include "platform/backends/dos/files/dos_names.h"
 #include "platform/backends/dos/files/searches.h"
 #include "platform/backends/dos/program/console_hooks.h"
@@ -25,26 +26,19 @@ using dos::CommandTailBlock;
 using dos::ExecBlock;
 using dos::FileControlBlock;
 
-uint16_t DataSegment() {
-    uint16_t segment;
-    asm("movw %%ds, %0" : "=r"(segment));
-    return segment;
-}
-
-template <typename Object>
-uint16_t OffsetOf(const Object& object) {
-    return static_cast<uint16_t>(reinterpret_cast<uintptr_t>(&object));
-}
-
 // The first two words of the tail parsed into FCBs, as a DOS shell hands them to the
 // program; `text` is the tail's characters ended by its CR. Returns where parsing ended.
 const char* ParseIntoFcb(const char* text, FileControlBlock& fcb) {
-    uint16_t request = 0x2901;  // AL = 1: blanks in front skipped; AL comes back as a status
-    asm volatile("int $0x21" : "+S"(text), "+a"(request) : "D"(&fcb) : "cc", "memory");
-    return text;
+    dos::Registers registers;
+    registers.ax = 0x2901;  // AL = 1: blanks in front skipped; AL comes back as a status
+    registers.si = dos::OffsetOf(text);
+    registers.di = dos::OffsetOf(&fcb);
+    (void)dos::CallDos(registers);
+    return reinterpret_cast<const char*>(uintptr_t{registers.si});
 }
 
-// The child leaves only the 16-bit halves as they were, and DX not even those.
+// EXEC stays asm of its own: the child leaves only the 16-bit halves as they were, and
+// DX not even those, so every register and SS:SP are saved around it.
 void StartAndWait(const char* path, const ExecBlock& block) {
     asm volatile(
         "pushl %%ebp\n\t"
@@ -85,11 +79,11 @@ void ExecuteProgram(TextView path, TextView tail) {
     tailBlock.length = length;
     for (uint8_t index = 0; index < length; ++index) tailBlock.characters[index] = tail[index];
     tailBlock.characters[length] = '\r';
-    uint16_t data = DataSegment();
-    uint16_t tailOffset = OffsetOf(tailBlock);
+    uint16_t data = dos::DataSegment();
+    uint16_t tailOffset = dos::OffsetOf(&tailBlock);
     FileControlBlock fcbs[2]{};
     ParseIntoFcb(ParseIntoFcb(tailBlock.characters, fcbs[0]), fcbs[1]);
-    ExecBlock block{0, tailOffset, data, OffsetOf(fcbs[0]), data, OffsetOf(fcbs[1]), data};
+    ExecBlock block{0, tailOffset, data, dos::OffsetOf(&fcbs[0]), data, dos::OffsetOf(&fcbs[1]), data};
     if (dos::searchesToRelease != nullptr) dos::searchesToRelease();
     const dos::ConsoleHooks* console = dos::startedConsole;
     bool breakWasCaught = console != nullptr && console->handOver();
