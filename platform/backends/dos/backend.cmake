@@ -111,8 +111,9 @@ endfunction()
 
 function(trel_backend_release)
   trel_dos_release_program(trelcmdi TRELCMDI)
-  # The interpreter alone swaps itself out while a program runs (program/swap_run.h).
-  target_link_options(trelcmdi PRIVATE -Wl,--undefined=trel_run_swapped)
+  # The interpreter alone swaps itself out while a program runs: its ExecuteProgram
+  # replaces the plain one, which stays every other program's.
+  target_sources(trelcmdi PRIVATE ${CMAKE_SOURCE_DIR}/platform/backends/dos/program/interpreter/execute_swapped.cpp)
   trel_dos_release_program(catdump CATDUMP)
   trel_dos_release_program(catmake CATMAKE)
   trel_dos_release_program(setupgo SETUPGO)
