@@ -112,7 +112,7 @@ CASES = {
         ["  input params (size 0x0015):", "    vmlinuz root=/dev/ram", "  LOADLIN started from DOS-prompt",
          "WARNING: Not enough free memory (load buffer size)", "C:\\>"],
         None),
-    # DOS short of memory (DOSBox's LOADFIX.COM takes 450 KB below the interpreter): a
+    # DOS short of memory (DOSBox's LOADFIX.COM takes 430 KB below the interpreter): a
     # message file under the heap's cap that DOS cannot give room for is refused by the
     # catalogue's memory test, not ended with runtime error 203, and the session goes on.
     # A program that stays resident takes the memory above the resident part: the
@@ -154,14 +154,14 @@ CASES = {
         ["LANG BIG.MSG", "LANG ENGLISH.MSG"],
         [],
         ["C:\\>LANG BIG.MSG", "Not enougth memory", "!!!Re-use LANG to load another or default language file!!!", "",
-         "C:\\>LANG ENGLISH.MSG", "Loaded", "", "C:\\>450 kb freed."],
+         "C:\\>LANG ENGLISH.MSG", "Loaded", "", "C:\\>430 kb freed."],
         None),
 }
 
 # LOADFIX.COM ends its last line, "^C" ends the prompt: the cursor is on the row below.
 CURSOR_BELOW = {"LOWMEM", "TYPED"}
 # The program line of RUN.TXT where it is not the interpreter alone.
-RUN_LINES = {"LOWMEM": "Z:\\LOADFIX.COM -450 Y:\\TRELCMDI.EXE", "TYPED": "TYPEKEYS.EXE Y:\\TRELCMDI.EXE"}
+RUN_LINES = {"LOWMEM": "Z:\\LOADFIX.COM -430 Y:\\TRELCMDI.EXE", "TYPED": "TYPEKEYS.EXE Y:\\TRELCMDI.EXE"}
 # Ctrl+Break after these many timer ticks (DOSBox's time runs with its fixed cycles).
 BREAK_TICKS = {"BREAKS": 9, "TYPED": 27}
 # The exit code where it is not 0: ended by Ctrl+Break at the prompt.
