@@ -32,12 +32,10 @@ void FillPart(TextView part, char* field, uint8_t width) {
     while (position < width) field[position++] = ' ';
 }
 
-bool PartMatches(TextView pattern, TextView name, uint8_t width) {
-    char patternField[kNameWidth];
-    char nameField[kNameWidth];
-    FillPart(pattern, patternField, width);
+bool PartMatches(const char* patternField, TextView name, uint8_t width) {
     // A name's own part never holds "*"; longer parts than the width cannot match.
     if (name.Length() > width) return false;
+    char nameField[kNameWidth];
     FillPart(name, nameField, width);
     for (uint8_t i = 0; i < width; ++i)
         if (patternField[i] != '?' && patternField[i] != nameField[i]) return false;
@@ -46,11 +44,20 @@ bool PartMatches(TextView pattern, TextView name, uint8_t width) {
 
 }  // namespace
 
-bool MatchesWildcard(TextView pattern, TextView name) {
-    NameHalves patternHalves = SplitAtFirstDot(pattern);
-    NameHalves nameHalves = SplitAtFirstDot(name);
-    return PartMatches(patternHalves.name, nameHalves.name, kNameWidth) &&
-           PartMatches(patternHalves.extension, nameHalves.extension, kExtensionWidth);
+WildcardFields WildcardFieldsOf(TextView pattern) {
+    NameHalves halves = SplitAtFirstDot(pattern);
+    WildcardFields fields;
+    FillPart(halves.name, fields.name, kNameWidth);
+    FillPart(halves.extension, fields.extension, kExtensionWidth);
+    return fields;
 }
+
+bool MatchesWildcard(const WildcardFields& pattern, TextView name) {
+    NameHalves halves = SplitAtFirstDot(name);
+    return PartMatches(pattern.name, halves.name, kNameWidth) &&
+           PartMatches(pattern.extension, halves.extension, kExtensionWidth);
+}
+
+bool MatchesWildcard(TextView pattern, TextView name) { return MatchesWildcard(WildcardFieldsOf(pattern), name); }
 
 }  // namespace platform

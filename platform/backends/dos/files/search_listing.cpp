@@ -59,7 +59,7 @@ bool FindNextDosEntry() {
 
 // What the host's search would find of DOS's finds.
 struct HostView {
-    TextView pattern;  // its last name
+    platform::WildcardFields pattern;  // of its last name
     bool atRoot;
 };
 
@@ -143,7 +143,7 @@ uint16_t TakeListing(TextView pattern, uint8_t attributeMask, Listing& listing) 
     WorkBlock work = TakeWorkBlock();
     if (work.segment == 0) return kNotEnoughMemory;
     uint16_t count = 0;
-    if (!GatherEntries(work, HostView{LastNameOf(pattern), SearchesRoot(asked.View())}, count)) {
+    if (!GatherEntries(work, HostView{platform::WildcardFieldsOf(LastNameOf(pattern)), SearchesRoot(asked.View())}, count)) {
         GiveBackDosBlock(work.segment);
         return kNotEnoughMemory;
     }
