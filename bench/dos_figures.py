@@ -192,8 +192,11 @@ def target_met(target, floor, trel):
 PROBE_STEPS = [("search", "the whole search: the listing taken, then handed out entry by entry"),
                ("take", "the listing taken: DOS's finds, each name checked, the sort"),
                ("sort", "the sort alone (502 entries given back to front)"),
+               ("checks", "the names' checks: no device, the wildcard matched, 502 names"),
                ("format", "the rows' texts made (name split, size grouped, date padded)"),
-               ("rows", "the 500 files' rows written to the screen, texts made")]
+               ("rows", "the 500 files' rows written to the screen, texts made"),
+               ("scroll", "500 scrolls by the BIOS (INT 10h AH=06h)"),
+               ("cursor", "500 moves of the screen's cursor by the BIOS (INT 10h AH=02h)")]
 
 
 def print_command_times():

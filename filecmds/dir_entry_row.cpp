@@ -52,22 +52,27 @@ void WriteSizeColumn(const platform::SearchRecord& entry) {
     platform::WriteText(GroupThousands(entry.size), kSizeWidth);
 }
 
-// dd/mm/yyyy hh:mm on the 12-hour clock, then "a" or "p"; noon counts as "a".
+void AppendPadded(ShortTextBase& text, int32_t value) { text.Append(ZeroPad(value, 2).View()); }
+
+// dd/mm/yyyy hh:mm on the 12-hour clock, then "a" or "p"; noon counts as "a". The
+// figures go out in one write, as each write costs a cursor read and move on DOS.
 void WriteDateAndTime(uint32_t packedTime) {
     platform::SetTextColour(platform::kLightRed);
     MoveToColumn(kDateColumn);
     platform::FileTime time = platform::UnpackFileTime(packedTime);
     bool afternoon = time.hour > 12;
     int32_t clockHour = afternoon ? time.hour - 12 : time.hour;
-    platform::WriteText(ZeroPad(time.day, 2));
-    platform::WriteText("/");
-    platform::WriteText(ZeroPad(time.month, 2));
-    platform::WriteText("/");
-    platform::WriteText(ZeroPad(time.year, 2));
-    platform::WriteText(" ");
-    platform::WriteText(ZeroPad(clockHour, 2));
-    platform::WriteText(":");
-    platform::WriteText(ZeroPad(time.minute, 2));
+    ShortText<24> figures;
+    AppendPadded(figures, time.day);
+    figures.Append('/');
+    AppendPadded(figures, time.month);
+    figures.Append('/');
+    AppendPadded(figures, time.year);
+    figures.Append(' ');
+    AppendPadded(figures, clockHour);
+    figures.Append(':');
+    AppendPadded(figures, time.minute);
+    platform::WriteText(figures);
     platform::SetTextColour(platform::kRed);
     platform::WriteText(afternoon ? "p" : "a");
 }

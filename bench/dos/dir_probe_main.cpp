@@ -2,16 +2,19 @@
 // runs a few rounds between two reads of DOSBox's clock, and the line "STEP CLOCKS"
 // (timer clocks a round) goes into PROBE.TXT: the whole search, the listing taken
 // (DOS's finds, the checks of each name, the sort), the sort alone, the rows' texts
-// made without the screen, and the rows written.
+// made without the screen, the rows written, and the BIOS's scroll and cursor.
 #include "core/text_format.h"
 #include "filecmds/dir_listing.h"
 #include "platform/api/console.h"
 #include "platform/api/program.h"
 #include "platform/api/search.h"
+#include "platform/backends/dos/console/video_memory.h"
 #include "platform/backends/dos/files/listing_sort.h"
 #include "platform/backends/dos/files/search_listing.h"
 #include "platform/backends/dos/heap/dos_blocks.h"
 #include "platform/backends/dos/heap/far_memory.h"
+#include "platform/portable/short_names.h"
+#include "platform/portable/wildcard_match.h"
 #include "tests/dos/caserun/case_files.h"
 #include "tests/dos/dos_clock.h"
 
@@ -94,6 +97,26 @@ void WriteRows() {
         if ((records[index].attributes & platform::kDirectory) == 0) WriteEntryRow(records[index]);
 }
 
+// The checks each name of DOS's finds takes when the listing is read.
+void CheckNames() {
+    platform::WildcardFields fields = platform::WildcardFieldsOf("*.*");
+    for (uint16_t index = 0; index < recordCount; ++index) {
+        (void)platform::MatchesWildcard(fields, records[index].name);
+    }
+}
+
+// The BIOS's two services a row's end may ask for, 500 times each.
+void Scroll() {
+    for (uint16_t row = 0; row < 500; ++row) dos::ScrollScreenUp(0x07);
+}
+
+void ShowCursors() {
+    for (uint16_t row = 0; row < 500; ++row) {
+        dos::PlaceCursor(dos::CursorPlace{0, static_cast<uint8_t>(row % 25)});
+        dos::ShowCursor();
+    }
+}
+
 }  // namespace
 
 int main(int, char**) {
@@ -103,7 +126,10 @@ int main(int, char**) {
     TimeRounds("search", Search);
     TimeRounds("take", Take);
     TimeSort();
+    TimeRounds("checks", CheckNames);
     TimeRounds("format", FormatRows);
     TimeRounds("rows", WriteRows);
+    TimeRounds("scroll", Scroll);
+    TimeRounds("cursor", ShowCursors);
     return 0;
 }
