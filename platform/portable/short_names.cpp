@@ -56,6 +56,9 @@ bool CutsToValidShortName(TextView name) {
 bool IsDeviceName(TextView name) {
     int16_t dot = name.Find('.');
     TextView base = dot < 0 ? name : name.Slice(0, static_cast<uint8_t>(dot));
+    // Every device name is three or four long and begins with one of these: most names
+    // leave here.
+    if (base.Length() < 3 || base.Length() > 4 || !TextView("ACLNP").Contains(UpperAscii(base[0]))) return false;
     if (NameEqualsIgnoringCase(base, "NUL") || NameEqualsIgnoringCase(base, "CON") ||
         NameEqualsIgnoringCase(base, "AUX") || NameEqualsIgnoringCase(base, "PRN"))
         return true;
