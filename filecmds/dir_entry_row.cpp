@@ -52,7 +52,11 @@ void WriteSizeColumn(const platform::SearchRecord& entry) {
     platform::WriteText(GroupThousands(entry.size), kSizeWidth);
 }
 
-void AppendPadded(ShortTextBase& text, int32_t value) { text.Append(ZeroPad(value, 2).View()); }
+// Two digits at least, as ZeroPad gives them.
+void AppendPadded(ShortTextBase& text, int32_t value) {
+    if (value < 10) text.Append('0');
+    text.Append(DecimalText(value).View());
+}
 
 // dd/mm/yyyy hh:mm on the 12-hour clock, then "a" or "p"; noon counts as "a". The
 // figures go out in one write, as each write costs a cursor read and move on DOS.
