@@ -194,7 +194,9 @@ PROBE_STEPS = [("search", "the whole search: the listing taken, then handed out 
                ("sort", "the sort alone (502 entries given back to front)"),
                ("checks", "the names' checks: no device, the wildcard matched, 502 names"),
                ("format", "the rows' texts made (name split, size grouped, date padded)"),
+               ("split", "the names split into name and extension alone, 502 names"),
                ("rows", "the 500 files' rows written to the screen, texts made"),
+               ("writes", "a row's console calls alone (4 moves, 5 writes, the line end), 502 rows"),
                ("scroll", "500 scrolls by the BIOS (INT 10h AH=06h)"),
                ("cursor", "500 moves of the screen's cursor by the BIOS (INT 10h AH=02h)")]
 

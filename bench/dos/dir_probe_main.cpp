@@ -105,6 +105,26 @@ void CheckNames() {
     }
 }
 
+// The names split as a row splits them, alone.
+void SplitNames() {
+    for (uint16_t index = 0; index < recordCount; ++index) (void)platform::SplitFileName(records[index].name);
+}
+
+// A row's console calls with its texts ready: four moves, five writes, the line's end.
+void WriteReadyRows() {
+    for (uint16_t index = 0; index < recordCount; ++index) {
+        const uint8_t columns[] = {1, 10, 14, 26};
+        const TextView texts[] = {"F001", "TXT", "       7", "02/01/2027 07:04"};
+        for (uint8_t part = 0; part < 4; ++part) {
+            platform::SetTextColour(static_cast<uint8_t>(part + 9));
+            platform::MoveCursor(columns[part], platform::CursorRow());
+            platform::WriteText(texts[part]);
+        }
+        platform::WriteText("a");
+        if (platform::CursorColumn() != 1) platform::EndLine();
+    }
+}
+
 // The BIOS's two services a row's end may ask for, 500 times each.
 void Scroll() {
     for (uint16_t row = 0; row < 500; ++row) dos::ScrollScreenUp(0x07);
@@ -128,7 +148,9 @@ int main(int, char**) {
     TimeSort();
     TimeRounds("checks", CheckNames);
     TimeRounds("format", FormatRows);
+    TimeRounds("split", SplitNames);
     TimeRounds("rows", WriteRows);
+    TimeRounds("writes", WriteReadyRows);
     TimeRounds("scroll", Scroll);
     TimeRounds("cursor", ShowCursors);
     return 0;
