@@ -76,7 +76,7 @@ void TimeSort() {
     Report("sort", clocks);
 }
 
-// The texts a row is made of, as WriteEntryRow makes them, without writing them.
+// The texts of a row as the general helpers make them, without writing them.
 void FormatRows() {
     for (uint16_t index = 0; index < recordCount; ++index) {
         const platform::SearchRecord& entry = records[index];
