@@ -2,9 +2,12 @@
 """Figures of the DOS build: the size of each program and its segments, the
 interpreter's worst stack case measured in DOSBox on a painted stack, the memory
 it holds while a program it started runs, and the times of a COPY and a DIR in
-TRELCMDI.EXE beside the same commands at DOSBox's own prompt.
+TRELCMDI.EXE beside their floors (COPYFLR.EXE and DIRFLR.EXE of bench/dos/, bare
+INT 21h loops doing only what no such command can avoid), with DIRPROBE.EXE's times
+of a DIR's steps.
 
-    bench/dos_figures.py
+    bench/dos_figures.py            # everything
+    bench/dos_figures.py --times    # the times alone
 
 Builds the DOS programs first (scripts/build-dos.sh). The worst case is 16 batch files
 each starting the next, the innermost running a COPY: STACKMAX.EXE is the interpreter
