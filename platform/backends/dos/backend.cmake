@@ -124,4 +124,5 @@ endfunction()
 
 function(trel_backend_tests)
   add_subdirectory(${CMAKE_SOURCE_DIR}/tests/dos ${CMAKE_BINARY_DIR}/tests/dos)
+  add_subdirectory(${CMAKE_SOURCE_DIR}/bench/dos ${CMAKE_BINARY_DIR}/bench/dos)
 endfunction()

@@ -1,7 +1,8 @@
 // Far accesses go through FS, which the compiled code never uses, so DS and ES stay
 // the data segment as the compiler assumes. The cursor is the BIOS's record of it in
 // its data area, read and written there; the CRTC's ports, each write of which takes
-// the time of many instructions, are told only when ShowCursor asks.
+// the time of many instructions, are told only when ShowCursor asks, or FollowCursor
+// once a tick of the BIOS's clock has passed.
 #include "platform/backends/dos/console/video_memory.h"
 
 #include "platform/backends/dos/files/dos_call.h"
@@ -15,13 +16,25 @@ constexpr uint16_t kBiosDataSegment = 0x40;
 constexpr uint16_t kLastRowOffset = 0x84;  // rows less one, kept by EGA and later BIOSes
 constexpr uint16_t kCursorOffset = 0x50;   // page 0's column, then its row
 
+constexpr uint16_t kTickCountOffset = 0x6c;
+
 // The BIOS's record of the cursor moved on since the CRTC was last told.
 bool hardwareCursorBehind = false;
+// The low word of the BIOS's tick count when the CRTC was last told.
+uint16_t shownAtTick = 0;
 
 uint8_t ReadBiosDataByte(uint16_t offset) {
     uint8_t value;
     asm volatile("movw %w1, %%fs\n\tmovb %%fs:(%w2), %0"
                  : "=q"(value)
+                 : "r"(kBiosDataSegment), "b"(offset));
+    return value;
+}
+
+uint16_t ReadBiosDataWord(uint16_t offset) {
+    uint16_t value;
+    asm volatile("movw %w1, %%fs\n\tmovw %%fs:(%w2), %w0"
+                 : "=r"(value)
                  : "r"(kBiosDataSegment), "b"(offset));
     return value;
 }
@@ -49,6 +62,16 @@ void WriteCell(uint16_t index, VideoCell cell) {
                  :
                  : "r"(kColourTextSegment), "r"(cell), "b"(CellOffset(index))
                  : "memory");
+}
+
+void WriteGlyphs(uint16_t index, const char* glyphs, uint8_t count, uint8_t attribute) {
+    if (count == 0) return;
+    uint16_t si = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(glyphs)), di = CellOffset(index), cx = count;
+    asm volatile("pushw %%es\n\tmovw %w[segment], %%es\n\tmovb %[attribute], %%ah\n"
+                 "1:\tlodsb\n\tstosw\n\tloop 1b\n\tpopw %%es"
+                 : "+S"(si), "+D"(di), "+c"(cx)
+                 : [segment] "r"(kColourTextSegment), [attribute] "q"(attribute)
+                 : "eax", "memory");
 }
 
 void FillCells(uint16_t index, uint16_t count, VideoCell cell) {
@@ -82,11 +105,16 @@ void PlaceCursor(CursorPlace place) {
 void ShowCursor() {
     if (!hardwareCursorBehind) return;
     hardwareCursorBehind = false;
+    shownAtTick = ReadBiosDataWord(kTickCountOffset);
     CursorPlace place = ReadCursor();
     Registers registers;
     registers.ax = 0x0200;  // BH = 0: page 0
     registers.dx = static_cast<uint16_t>(place.row << 8 | place.column);
     CallVideoBios(registers);
+}
+
+void FollowCursor() {
+    if (ReadBiosDataWord(kTickCountOffset) != shownAtTick) ShowCursor();
 }
 
 void ScrollScreenUp(uint8_t attribute) {
