@@ -29,8 +29,7 @@ using dos::FileControlBlock;
 // The first two words of the tail parsed into FCBs, as a DOS shell hands them to the
 // program; `text` is the tail's characters ended by its CR. Returns where parsing ended.
 const char* ParseIntoFcb(const char* text, FileControlBlock& fcb) {
-    dos::Registers registers;
-    registers.ax = 0x2901;  // AL = 1: blanks in front skipped; AL comes back as a status
+    dos::Registers registers(0x2901);  // AL = 1: blanks in front skipped; AL comes back as a status
     registers.si = dos::OffsetOf(text);
     registers.di = dos::OffsetOf(&fcb);
     (void)dos::CallDos(registers);
