@@ -6,8 +6,7 @@ namespace dos {
 
 // AH=01h: the zero flag set when no key waits.
 bool BiosKeyWaiting() {
-    Registers registers;
-    registers.ax = 0x0100;
+    Registers registers(0x0100);
     CallKeyboardBios(registers);
     return !registers.Zero();
 }

@@ -49,15 +49,13 @@ bool caught = false;
 
 // INT 21h AH=35h gives the vector in ES:BX, AH=25h takes it at DS:DX.
 FarVector ReadVector(uint8_t number) {
-    Registers registers;
-    registers.ax = static_cast<uint16_t>(0x3500 | number);
+    Registers registers(static_cast<uint16_t>(0x3500 | number));
     (void)CallDos(registers);
     return FarVector{registers.bx, registers.es};
 }
 
 void WriteVector(uint8_t number, FarVector vector) {
-    Registers registers;
-    registers.ax = static_cast<uint16_t>(0x2500 | number);
+    Registers registers(static_cast<uint16_t>(0x2500 | number));
     registers.ds = vector.segment;
     registers.dx = vector.offset;
     (void)CallDos(registers);

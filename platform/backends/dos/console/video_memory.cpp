@@ -79,13 +79,11 @@ void FillCells(uint16_t index, uint16_t count, VideoCell cell) {
 }
 
 void EnsureColourTextMode() {
-    Registers registers;
-    registers.ax = 0x0f00;
+    Registers registers(0x0f00);
     CallVideoBios(registers);
     uint8_t mode = static_cast<uint8_t>(registers.ax);
     if (mode == 2 || mode == 3) return;
-    Registers setMode;
-    setMode.ax = 0x0003;
+    Registers setMode(0x0003);
     CallVideoBios(setMode);
 }
 
@@ -107,8 +105,7 @@ void ShowCursor() {
     hardwareCursorBehind = false;
     shownAtTick = ReadBiosDataWord(kTickCountOffset);
     CursorPlace place = ReadCursor();
-    Registers registers;
-    registers.ax = 0x0200;  // BH = 0: page 0
+    Registers registers(0x0200);  // BH = 0: page 0
     registers.dx = static_cast<uint16_t>(place.row << 8 | place.column);
     CallVideoBios(registers);
 }
@@ -118,8 +115,7 @@ void FollowCursor() {
 }
 
 void ScrollScreenUp(uint8_t attribute) {
-    Registers registers;
-    registers.ax = 0x0601;  // one row; CX = 0: from the top left corner
+    Registers registers(0x0601);  // one row; CX = 0: from the top left corner
     registers.bx = static_cast<uint16_t>(attribute << 8);
     registers.dx = static_cast<uint16_t>((ScreenRows() - 1) << 8 | (platform::kPcScreenColumns - 1));
     CallVideoBios(registers);

@@ -15,16 +15,14 @@ namespace platform {
 namespace {
 
 IOResult CallWithName(uint16_t function, TextView name) {
-    dos::Registers registers;
-    registers.ax = function;
+    dos::Registers registers(function);
     return dos::CallDosWithName(registers, name);
 }
 
 // 1 for A: the drive number that 0 (the current drive) stands for.
 uint8_t DriveNumber(uint8_t drive) {
     if (drive != 0) return drive;
-    dos::Registers registers;
-    registers.ax = 0x1900;
+    dos::Registers registers(0x1900);
     dos::CallDos(registers);
     return static_cast<uint8_t>((registers.ax & 0xff) + 1);
 }
@@ -35,8 +33,7 @@ bool FolderIsMissing(TextView name) {
     TextView folder = name.Slice(0, static_cast<uint8_t>(name.Length() - dos::LastNameOf(name).Length()));
     if (folder.Last() == '\\') folder = folder.Slice(0, static_cast<uint8_t>(folder.Length() - 1));
     if (folder.IsEmpty() || folder.Last() == ':') return false;
-    dos::Registers registers;
-    registers.ax = 0x4300;
+    dos::Registers registers(0x4300);
     return !dos::CallDosOnName(registers, folder) || (registers.cx & kDirectory) == 0;
 }
 
@@ -48,8 +45,7 @@ Text255 CurrentDirectory(uint8_t drive) {
     text.Append(static_cast<char>('A' + number - 1));
     text.Append(":\\");
     char path[64];  // DOS writes at most 63 characters and a NUL at DS:SI
-    dos::Registers registers;
-    registers.ax = 0x4700;
+    dos::Registers registers(0x4700);
     registers.dx = number;
     registers.si = dos::OffsetOf(path);
     if (!dos::CallDos(registers)) return text;

@@ -49,6 +49,9 @@ __attribute__((noinline)) void Interrupt(uint8_t vector, Registers& registers) {
 
 }  // namespace
 
+__attribute__((noinline)) Registers::Registers(uint16_t function)
+    : ax(function), bx(0), cx(0), dx(0), si(0), di(0), ds(0), es(0) {}
+
 bool CallDos(Registers& registers) {
     Interrupt(0x21, registers);
     return !registers.Carry();

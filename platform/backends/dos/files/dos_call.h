@@ -31,9 +31,14 @@ uint16_t OffsetOf(const Object* object) {
 // What a call reads, and what it returned. A segment of 0 stands for the data segment
 // (segment 0 holds the interrupt vectors, never an object of ours): every pointer
 // points there unless the call sets another, and no call site pays for reading DS.
+// Every register starts at 0 but AX, the function; made out of line, as zeroing the set
+// at each call site cost more than the call.
 struct Registers {
-    uint16_t ax = 0, bx = 0, cx = 0, dx = 0, si = 0, di = 0;
-    uint16_t ds = 0, es = 0;
+    Registers() : Registers(0) {}
+    explicit Registers(uint16_t function);
+
+    uint16_t ax, bx, cx, dx, si, di;
+    uint16_t ds, es;
     uint16_t flags;  // as the interrupt returned them
 
     bool Carry() const { return (flags & 0x0001) != 0; }

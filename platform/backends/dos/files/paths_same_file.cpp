@@ -13,16 +13,14 @@ struct ResolvedName {
 };
 
 bool Exists(TextView name) {
-    dos::Registers registers;
-    registers.ax = 0x4300;
+    dos::Registers registers(0x4300);
     return dos::CallDosOnName(registers, name);
 }
 
 bool Resolve(TextView name, ResolvedName& resolved) {
     dos::AsciizName asciiz;
     if (!dos::MakeAsciizName(name, asciiz)) return false;
-    dos::Registers registers;
-    registers.ax = 0x6000;
+    dos::Registers registers(0x6000);
     registers.si = dos::OffsetOf(asciiz.characters);
     registers.di = dos::OffsetOf(resolved.characters);
     return dos::CallDos(registers);

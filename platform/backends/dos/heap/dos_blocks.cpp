@@ -9,8 +9,7 @@ constexpr uint16_t kLastFit = 2;
 
 // INT 21h AH=48h; on failure `paragraphs` becomes the largest block DOS has.
 bool Allocate(uint16_t& paragraphs, uint16_t& segment) {
-    Registers registers;
-    registers.ax = 0x4800;
+    Registers registers(0x4800);
     registers.bx = paragraphs;
     bool taken = CallDos(registers);
     paragraphs = registers.bx;
@@ -19,23 +18,20 @@ bool Allocate(uint16_t& paragraphs, uint16_t& segment) {
 }
 
 uint16_t Strategy() {
-    Registers registers;
-    registers.ax = 0x5800;
+    Registers registers(0x5800);
     (void)CallDos(registers);
     return registers.ax;
 }
 
 void SetStrategy(uint16_t strategy) {
-    Registers registers;
-    registers.ax = 0x5801;
+    Registers registers(0x5801);
     registers.bx = strategy;
     (void)CallDos(registers);
 }
 
 // INT 21h AH=4Ah; on failure `paragraphs` becomes the most the block could have.
 bool Resize(uint16_t segment, uint16_t& paragraphs) {
-    Registers registers;
-    registers.ax = 0x4a00;
+    Registers registers(0x4a00);
     registers.bx = paragraphs;
     registers.es = segment;
     bool resized = CallDos(registers);
@@ -59,8 +55,7 @@ uint16_t TakeDosBlock(uint16_t paragraphs, Placement placement) {
 bool ResizeDosBlock(uint16_t segment, uint16_t paragraphs) { return Resize(segment, paragraphs); }
 
 void GiveBackDosBlock(uint16_t segment) {
-    Registers registers;
-    registers.ax = 0x4900;
+    Registers registers(0x4900);
     registers.es = segment;
     (void)CallDos(registers);
 }

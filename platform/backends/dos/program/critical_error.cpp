@@ -22,8 +22,7 @@ namespace dos {
 
 // INT 21h AX=2524h takes the handler at DS:DX, which is in the code segment.
 void AnswerCriticalErrorsWithFail() {
-    Registers registers;
-    registers.ax = 0x2524;
+    Registers registers(0x2524);
     registers.ds = CodeSegment();
     registers.dx = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(&trel_critical_error));
     (void)CallDos(registers);

@@ -18,8 +18,7 @@ namespace steps {
 // The first two words of the tail parsed into FCBs, as a DOS shell hands them to the
 // program; `text` is the tail's characters ended by its CR. Returns where parsing ended.
 [[gnu::always_inline]] inline const char* ParseIntoFcb(const char* text, FileControlBlock& fcb) {
-    Registers registers;
-    registers.ax = 0x2901;  // AL = 1: blanks in front skipped; AL comes back as a status
+    Registers registers(0x2901);  // AL = 1: blanks in front skipped; AL comes back as a status
     registers.si = OffsetOf(text);
     registers.di = OffsetOf(&fcb);
     (void)CallDos(registers);

@@ -27,8 +27,7 @@ void SetCleanUp(CleanUp routine) { cleanUp = routine; }
 void ExitProgram(uint8_t code) {
     RunCleanUpOnce();
     if (dos::startedConsole != nullptr) dos::startedConsole->handOver();
-    dos::Registers registers;
-    registers.ax = static_cast<uint16_t>(0x4c00 | code);
+    dos::Registers registers(static_cast<uint16_t>(0x4c00 | code));
     (void)dos::CallDos(registers);
     __builtin_unreachable();
 }
