@@ -38,7 +38,7 @@ bool EnvironmentValue(TextView name, Text255& value) {
         uint8_t matched = 0;
         while (matched < name.Length() && FarByte(at + matched) == name[matched]) ++matched;
         bool found = matched == name.Length() && FarByte(at + matched) == '=';
-        at += matched;
+        at += found ? matched + 1 : matched;  // the value starts after the '='
         value.Clear();
         for (char byte = FarByte(at); byte != '\0'; byte = FarByte(++at)) value.Append(byte);
         ++at;
