@@ -149,6 +149,15 @@ CASES = {
         [("C:\\CHILD.EXE", "b", "C:\\")],
         ["C:\\>CHILD.EXE b", "child [b]", "", "C:\\>^C"],
         None),
+    # The swap file erased while a program runs (LOSESWAP.EXE erases every file in the
+    # folder TEMP names, here one of the swap file's own): the resident part says so in
+    # one line and ends with 254, the interpreter gone, and no swap file is left.
+    "ZLOST": (
+        {"LOSESWAP.EXE": "LOSESWAP.EXE", "SWAP": None},
+        ["LOSESWAP", "CHILD.EXE never"],
+        [],
+        ["C:\\>LOSESWAP", "The swap file is lost: the interpreter cannot come back"],
+        lambda c: not os.listdir(os.path.join(c, "SWAP")) or f"left in TEMP: {os.listdir(os.path.join(c, 'SWAP'))}"),
     "LOWMEM": (
         {"BIG.MSG": lambda: (bytes([255]) + b"M" * 255) * 300},
         ["LANG BIG.MSG", "LANG ENGLISH.MSG"],
@@ -159,13 +168,15 @@ CASES = {
 }
 
 # LOADFIX.COM ends its last line, "^C" ends the prompt: the cursor is on the row below.
-CURSOR_BELOW = {"LOWMEM", "TYPED"}
+CURSOR_BELOW = {"LOWMEM", "TYPED", "ZLOST"}
 # The program line of RUN.TXT where it is not the interpreter alone.
 RUN_LINES = {"LOWMEM": "Z:\\LOADFIX.COM -430 Y:\\TRELCMDI.EXE", "TYPED": "TYPEKEYS.EXE Y:\\TRELCMDI.EXE"}
 # Ctrl+Break after these many timer ticks (DOSBox's time runs with its fixed cycles).
 BREAK_TICKS = {"BREAKS": 9, "TYPED": 27}
 # The exit code where it is not 0: ended by Ctrl+Break at the prompt.
-EXIT_CODES = {"TYPED": b"255"}
+EXIT_CODES = {"TYPED": b"255", "ZLOST": b"254"}
+# Variables set around a case's run (ENV.TXT).
+ENVIRONMENTS = {"ZLOST": "TEMP=C:\\SWAP"}
 
 
 # Cases whose programs are all started by one interpreter: each finds the same memory.
@@ -190,15 +201,20 @@ def make_case(root, name, files, keys, on_image):
     for stem in ("CHILD.EXE", "ENGLISH.MSG", "GERMAN.MSG", "TRELCMDI.LNG"):
         shutil.copy(os.path.join(DIST, stem), drive)
     for path, content in files.items():
+        if content is None:
+            os.makedirs(os.path.join(drive, path))
+            continue
         if callable(content):
             content = content()
-        elif content in ("CHILD.EXE", "TRELCMDI.EXE", "TSR.EXE", "BREAKWT.EXE"):
+        elif content in ("CHILD.EXE", "TRELCMDI.EXE", "TSR.EXE", "BREAKWT.EXE", "LOSESWAP.EXE"):
             content = read(os.path.join(DIST, content))
         write(os.path.join(drive, path), content)
     write(os.path.join(root, name, "KEYS.TXT"), batch(*keys))
     write(os.path.join(root, name, "RUN.TXT"), RUN_LINES.get(base, "TRELCMDI.EXE") + "\r\n")
     if base in BREAK_TICKS:
         write(os.path.join(root, name, "BREAK.TXT"), f"{BREAK_TICKS[base]}\n")
+    if base in ENVIRONMENTS:
+        write(os.path.join(root, name, "ENV.TXT"), ENVIRONMENTS[base] + "\r\n")
 
 
 def make_direct_case(root):
@@ -315,13 +331,15 @@ def check_memory(root, name, direct_free, swapped):
 BEFORE = {}
 
 
-# Unswapped, a program staying resident above the heap's block keeps it from growing
-# (COPY's buffer ends with runtime error 203), as before the swap.
-SWAPPED_ONLY = {"ZSTAYS"}
+# The ways a case is played in where not all. Unswapped, a program staying resident
+# above the heap's block keeps it from growing (COPY's buffer ends with runtime error
+# 203), as before the swap. Only a swap file can be lost (and the interpreter then ends:
+# its memory is DOS's again, the next case in that DOSBox finds it as before).
+ONLY_IN = {"ZSTAYS": {"extended memory", "swap file"}, "ZLOST": {"swap file"}}
 
 
 def run_mode(mode, settings, full_temp, swapped):
-    cases = {name: case for name, case in CASES.items() if swapped or name not in SWAPPED_ONLY}
+    cases = {name: case for name, case in CASES.items() if mode in ONLY_IN.get(name, MODES)}
     with tempfile.TemporaryDirectory() as root:
         for name, (files, keys, _records, _rows, _extra) in cases.items():
             for on_image in (False, True):

@@ -1,4 +1,4 @@
-// The one seam to DOS and the BIOS: a software interrupt with the registers it reads
+// The one seam to DOS, the BIOS and INT 2Fh: a software interrupt with the registers it reads
 // and sets (AX to DI, DS, ES and the flags it returns), and the one place where a DOS
 // error number becomes a result of the platform API.
 #pragma once
@@ -48,9 +48,10 @@ struct Registers {
 // INT 21h; false when DOS set the carry flag (AX then holds its error number). DS and
 // ES are the data segment again afterwards; `registers.es` holds what DOS left in ES.
 bool CallDos(Registers& registers);
-// INT 10h and INT 16h of the BIOS, alike.
+// INT 10h and INT 16h of the BIOS, and the multiplex INT 2Fh (the XMS driver's), alike.
 void CallVideoBios(Registers& registers);
 void CallKeyboardBios(Registers& registers);
+void CallMultiplex(Registers& registers);
 
 // CallDos with `name` at DS:DX, NUL-terminated; a name RefusalOfName or
 // HostRefusalOfName refuses (dos_names.h) fails with AX = its error, DOS unasked.

@@ -1,5 +1,7 @@
 #include "platform/backends/dos/program/swap_extended.h"
 
+#include "platform/backends/dos/files/dos_call.h"
+
 namespace dos {
 namespace {
 
@@ -14,19 +16,17 @@ bool looked = false;
 uint32_t DriverEntry() {
     if (looked) return driverEntry;
     looked = true;
-    uint16_t ax = 0x4300;
-    asm volatile("int $0x2f" : "+a"(ax) : : "cc", "memory");
-    if ((ax & 0xff) != kDriverPresent) return 0;
-    uint16_t offset, segment;
-    asm volatile("pushw %%es\n\tint $0x2f\n\tmovw %%es, %w1\n\tpopw %%es"
-                 : "=b"(offset), "=r"(segment)
-                 : "a"(0x4310)
-                 : "cc", "memory");
-    driverEntry = uint32_t{segment} << 16 | offset;
+    Registers registers(0x4300);
+    CallMultiplex(registers);
+    if ((registers.ax & 0xff) != kDriverPresent) return 0;
+    registers.ax = 0x4310;
+    CallMultiplex(registers);
+    driverEntry = uint32_t{registers.es} << 16 | registers.bx;
     return driverEntry;
 }
 
-// AX = 1 on success; the driver reports its error in BL.
+// AX = 1 on success; the driver reports its error in BL. A far call, not an interrupt:
+// it stays asm, beside the seam.
 uint16_t CallDriver(uint16_t function, uint16_t& dx) {
     uint16_t ax = function;
     asm volatile("lcallw *%[entry]" : "+a"(ax), "+d"(dx) : [entry] "m"(driverEntry) : "ebx", "cc", "memory");

@@ -1,6 +1,7 @@
 #include "platform/backends/dos/program/swap_file.h"
 
 #include "core/short_text.h"
+#include "platform/api/drives.h"
 #include "platform/api/paths.h"
 #include "platform/backends/dos/heap/dos_blocks.h"
 #include "platform/backends/dos/heap/far_memory.h"
@@ -37,7 +38,7 @@ bool EnvironmentValue(TextView name, Text255& value) {
         uint8_t matched = 0;
         while (matched < name.Length() && FarByte(at + matched) == name[matched]) ++matched;
         bool found = matched == name.Length() && FarByte(at + matched) == '=';
-        at += matched;
+        at += found ? matched + 1 : matched;  // the value starts after the '='
         value.Clear();
         for (char byte = FarByte(at); byte != '\0'; byte = FarByte(++at)) value.Append(byte);
         ++at;
@@ -52,12 +53,10 @@ Text255 ChosenFolder() {
     return startFolder.path;
 }
 
-// INT 21h AH=36h: the free bytes of drive `letter`.
+// The free bytes of drive `letter`; 0 for a missing one.
 uint32_t FreeBytes(char letter) {
-    uint16_t ax = 0x3600, bx = 0, cx = 0, dx = static_cast<uint16_t>(letter - 'A' + 1);
-    asm volatile("int $0x21" : "+a"(ax), "=b"(bx), "=c"(cx), "+d"(dx) : : "cc", "memory");
-    if (ax == 0xffff) return 0;
-    return uint32_t{ax} * cx * bx;
+    int32_t free = platform::FreeDiskSpace(static_cast<uint8_t>(letter - 'A' + 1));
+    return free < 0 ? 0 : static_cast<uint32_t>(free);
 }
 
 }  // namespace

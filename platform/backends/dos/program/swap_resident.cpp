@@ -6,6 +6,7 @@
 // image where it now lies. It runs on its own stack with DS = ES = SS = its segment, and
 // INT 23h leads to an IRET here while it moves the image, to DOS's own during the program.
 // When the image cannot come back it says so in one line and ends with code 254.
+// Asm, not C++ over the seam: it runs with the image, the seam's code among it, gone.
 #include "platform/backends/dos/program/swap_state.h"
 
 asm(R"(

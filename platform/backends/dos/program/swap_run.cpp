@@ -3,6 +3,7 @@
 // block and the DTA set again where the image and the heap now lie.
 #include "platform/backends/dos/program/swap_run.h"
 
+#include "platform/backends/dos/files/dos_call.h"
 #include "platform/backends/dos/heap/dos_blocks.h"
 #include "platform/backends/dos/heap/far_memory.h"
 #include "platform/backends/dos/heap/heap_block.h"
@@ -15,33 +16,18 @@ extern "C" uint16_t trelPspSegment;
 
 namespace {
 
+using dos::CodeSegment;
+using dos::DataSegment;
 using dos::ResidentState;
 
 constexpr uint16_t kPspParagraphs = 0x10;
 
-template <typename Object>
-uint16_t OffsetOf(const Object& object) {
-    return static_cast<uint16_t>(reinterpret_cast<uintptr_t>(&object));
-}
-
 uint16_t Paragraphs(const char* linkerSymbol) { return static_cast<uint16_t>(reinterpret_cast<uintptr_t>(linkerSymbol)); }
-
-uint16_t CodeSegment() {
-    uint16_t segment;
-    asm("movw %%cs, %0" : "=r"(segment));
-    return segment;
-}
-
-uint16_t DataSegment() {
-    uint16_t segment;
-    asm("movw %%ds, %0" : "=r"(segment));
-    return segment;
-}
 
 // The resident part lies at the start of the code segment DOS loaded, right after the PSP.
 uint16_t ResidentSegment() { return static_cast<uint16_t>(trelPspSegment + kPspParagraphs); }
 
-uint32_t StateAddress() { return dos::LinearAddress(ResidentSegment()) + OffsetOf(trel_resident_state); }
+uint32_t StateAddress() { return dos::LinearAddress(ResidentSegment()) + dos::OffsetOf(&trel_resident_state); }
 
 // Where the image and the heap's block lie now; the image follows the resident part
 // inside the PSP's block until a program that stayed resident pushed it out.
@@ -63,7 +49,7 @@ void DescribeImage(ResidentState& state) {
 void DescribeProgram(ResidentState& state, const dos::AsciizName& path, const dos::CommandTailBlock& tail,
                      const dos::FileControlBlock& first, const dos::FileControlBlock& second) {
     uint16_t resident = ResidentSegment();
-    uint16_t base = OffsetOf(trel_resident_state);
+    uint16_t base = dos::OffsetOf(&trel_resident_state);
     state.exec = {0,
                   static_cast<uint16_t>(base + offsetof(ResidentState, tail)),
                   resident,
@@ -84,34 +70,33 @@ bool ChooseMedium(ResidentState& state) {
 
 // INT 24h answered with Fail by the resident's copy, which stays where it is.
 void AnswerCriticalErrorsFromResident() {
-    asm volatile("pushw %%ds\n\tmovw %w0, %%ds\n\tmovw $0x2524, %%ax\n\tint $0x21\n\tpopw %%ds"
-                 :
-                 : "r"(ResidentSegment()), "d"(&trel_resident_fail)
-                 : "eax", "cc", "memory");
+    dos::Registers registers(0x2524);
+    registers.ds = ResidentSegment();
+    registers.dx = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(&trel_resident_fail));
+    dos::CallDos(registers);
 }
 
 struct FarPointer {
     uint16_t offset, segment;
 };
 
+// INT 21h AH=2Fh: the DTA at ES:BX.
 FarPointer TransferArea() {
-    FarPointer area;
-    asm volatile("pushw %%es\n\tint $0x21\n\tmovw %%es, %w1\n\tpopw %%es"
-                 : "=b"(area.offset), "=r"(area.segment)
-                 : "a"(0x2f00)
-                 : "cc", "memory");
-    return area;
+    dos::Registers registers(0x2f00);
+    dos::CallDos(registers);
+    return {registers.bx, registers.es};
 }
 
 void SetTransferArea(FarPointer area) {
-    asm volatile("pushw %%ds\n\tmovw %w0, %%ds\n\tint $0x21\n\tpopw %%ds"
-                 :
-                 : "r"(area.segment), "d"(area.offset), "a"(0x1a00)
-                 : "cc", "memory");
+    dos::Registers registers(0x1a00);
+    registers.ds = area.segment;
+    registers.dx = area.offset;
+    dos::CallDos(registers);
 }
 
 // The far jump into the resident part, which comes back to the label below in the code
-// segment wherever the image then lies, DS = ES = SS its data segment and ESP as saved.
+// segment wherever the image then lies, DS = ES = SS its data segment and ESP as saved:
+// a jump that leaves the stack and the segments behind, no call the seam could make.
 void EnterResident(uint16_t resident) {
     asm volatile(
         "pushl %%ebp\n\t"
@@ -147,7 +132,7 @@ bool dos::RunSwapped(const AsciizName& path, const CommandTailBlock& tail, const
     if (!ChooseMedium(state)) return false;
     DescribeProgram(state, path, tail, first, second);
     uint16_t resident = ResidentSegment();
-    uint16_t handles = static_cast<uint16_t>(OffsetOf(trel_resident_state) + offsetof(ResidentState, handles));
+    uint16_t handles = static_cast<uint16_t>(dos::OffsetOf(&trel_resident_state) + offsetof(ResidentState, handles));
     uint16_t dataBefore = DataSegment();
     FarPointer area = TransferArea();
     dos::CopyToFar(StateAddress(), &state, sizeof state);
