@@ -1,5 +1,6 @@
 // The COPY and MOVE driver: usage and argument errors, directory and file
 // destinations, the pattern rule, the rows, and the current directories afterwards.
+#include <filesystem>
 #include <string>
 
 #include "tests/copy/copy_fixture.h"
@@ -45,6 +46,25 @@ TEST_F(CopyOrMoveTest, FileDestinationIsCreatedOrReplaced) {
     RunLine("copy a.txt b.txt");
     EXPECT_EQ(ReadHostFile("B.TXT"), "alpha");
     EXPECT_EQ(ReadHostFile("A.TXT"), "alpha");
+}
+
+// The names a command resolved are kept for it alone: the next command sees what the
+// host changed in between (the folder's time moved away, so no clock tick hides it).
+TEST_F(CopyOrMoveTest, WhatTheHostChangesBetweenTwoCommandsIsSeenByTheNext) {
+    MakeHostDirectory("OUT");
+    WriteHostFile("A.TXT", "a");
+    WriteHostFile("C.TXT", "c");
+    RunLine("COPY A.TXT OUT");
+    WriteHostFile("OUT/C.TXT", "old");
+    SetFileTime("OUT", 2001, 2, 3, 4, 5);
+    RunLine("COPY C.TXT OUT");
+    EXPECT_EQ(ReadHostFile("OUT/C.TXT"), "c") << Screen();
+
+    // A folder that became a file is a file destination.
+    std::filesystem::remove_all(DrivePath() + "/OUT");
+    WriteHostFile("OUT", "file");
+    RunLine("COPY C.TXT OUT");
+    EXPECT_EQ(ReadHostFile("OUT"), "c") << Screen();
 }
 
 TEST_F(CopyOrMoveTest, BareDriveMeansItsRootWhateverItsCurrentDirectory) {

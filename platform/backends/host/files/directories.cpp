@@ -99,6 +99,7 @@ IOResult RemoveDirectory(TextView path) {
     uint16_t error = ChangeFolderEntry(target, target.entry.hostName, true);
     if (error != kNoError) return platform::RecordIOResult(error);
     host::EntryRemoved(*target.drive, target.folder, target.entry.hostName);
+    host::ForgetResolutions();
     return IOResult{kNoError};
 }
 

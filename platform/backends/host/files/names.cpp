@@ -48,10 +48,14 @@ struct FolderNames {
     bool current = false;
     bool settled = false;
     bool followsOwnChange = false;
+    uint32_t checkedInSpell = 0;
 };
 
 // Keyed by TableKey: the drive's letter, then the host folder.
 std::map<std::string, FolderNames> folders;
+bool tablesTrusted = false;
+// Counts the spells of trust: a table is trusted only once its status was read in this one.
+uint32_t trustSpell = 0;
 
 std::string TableKey(const Drive& drive, const std::string& folder) { return drive.letter + folder; }
 
@@ -185,6 +189,7 @@ void NoteStatus(FolderNames& table, const struct stat& info) {
     table.modified = info.st_mtim;
     table.current = true;
     table.settled = now.tv_sec - info.st_mtim.tv_sec >= 2;
+    table.checkedInSpell = trustSpell;
 }
 
 FolderNames* ReadFolder(const Drive& drive, const std::string& folder, const struct stat& info,
@@ -203,13 +208,20 @@ FolderNames* ReadFolder(const Drive& drive, const std::string& folder, const str
 // The folder's table, read again unless its status is the one it matches, or when
 // `reread`.
 FolderNames* CurrentNames(const Drive& drive, const std::string& folder, bool reread, const struct stat* status) {
+    if (tablesTrusted && !reread) {
+        auto known = folders.find(TableKey(drive, folder));
+        if (known != folders.end() && known->second.current && known->second.checkedInSpell == trustSpell)
+            return &known->second;
+    }
     struct stat info;
     if (status != nullptr && !reread) info = *status;
     else if (::stat(folder.c_str(), &info) != 0) return nullptr;
     if (!S_ISDIR(info.st_mode)) return nullptr;
     auto known = folders.find(TableKey(drive, folder));
-    if (!reread && known != folders.end() && known->second.current && SameStatus(known->second, info))
+    if (!reread && known != folders.end() && known->second.current && SameStatus(known->second, info)) {
+        known->second.checkedInSpell = trustSpell;
         return &known->second;
+    }
     std::vector<HostEntry> found;
     return ReadFolder(drive, folder, info, found, false);
 }
@@ -324,6 +336,11 @@ void EntryRemoved(const Drive& drive, const std::string& folder, const std::stri
     if (table == nullptr) return;
     auto named = table->namingByHost.find(hostName);
     if (named != table->namingByHost.end()) Forget(*table, named);
+}
+
+void TrustCurrentTables(bool trusted) {
+    if (trusted && !tablesTrusted) ++trustSpell;
+    tablesTrusted = trusted;
 }
 
 void AllFoldersChanged() {

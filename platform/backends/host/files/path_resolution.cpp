@@ -1,7 +1,9 @@
 #include "platform/backends/host/files/path_resolution.h"
 
+#include <map>
 #include <vector>
 
+#include "platform/api/paths.h"
 #include "platform/backends/host/files/host_text.h"
 #include "platform/portable/path_expansion.h"
 #include "platform/portable/short_names.h"
@@ -9,6 +11,10 @@
 namespace host {
 
 namespace {
+
+bool holding = false;
+// Keyed by the expanded path; successful resolutions only.
+std::map<std::string, HostFolder> heldFolders;
 
 // Walks the components of `below` ("A\B\", DOS names) from the drive's root.
 bool WalkFolders(HostFolder& result, TextView below) {
@@ -67,10 +73,27 @@ HostFolder ResolveFolder(TextView path) {
     }
     platform::ExpandedPath expanded = platform::ExpandDosPath(path, letter, ViewOf(result.drive->directory));
     result.expanded.assign(expanded.text.Data(), expanded.text.Length());
+    if (holding) {
+        auto held = heldFolders.find(result.expanded);
+        if (held != heldFolders.end() && held->second.drive == result.drive) return held->second;
+    }
     if (expanded.climbedAboveRoot || DirectoryLength(result.expanded) > platform::kLongestDosDirectory ||
         !WalkFolders(result, expanded.text.View().Slice(3)))
         result.error = 3;
+    if (holding && result.error == 0) heldFolders[result.expanded] = result;
     return result;
+}
+
+void HoldResolutions() {
+    ForgetResolutions();
+    holding = true;
+    TrustCurrentTables(true);
+}
+
+void ForgetResolutions() {
+    holding = false;
+    heldFolders.clear();
+    TrustCurrentTables(false);
 }
 
 HostTarget ResolveTarget(TextView path) {
@@ -122,3 +145,10 @@ bool DosNameOf(const Drive& drive, const std::string& folder, const std::string&
 }
 
 }  // namespace host
+
+namespace platform {
+
+void BeginCommand() { host::HoldResolutions(); }
+void EndCommand() { host::ForgetResolutions(); }
+
+}  // namespace platform
