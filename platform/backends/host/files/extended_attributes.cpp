@@ -41,11 +41,17 @@ bool IsReadOnly(const struct stat& info) {
     return S_ISREG(info.st_mode) && (info.st_mode & S_IWUSR) == 0;
 }
 
-uint8_t ReadDosAttributes(const std::string& path, const struct stat& info, bool followLast) {
-    uint8_t attributes = StoredBits(path, followLast);
+uint8_t StoredPart(uint8_t attributes) { return attributes & kStoredBits; }
+
+uint8_t AttributesOf(uint8_t stored, const struct stat& info) {
+    uint8_t attributes = stored;
     if (S_ISDIR(info.st_mode)) attributes |= platform::kDirectory;
     if (IsReadOnly(info)) attributes |= platform::kReadOnly;
     return attributes;
+}
+
+uint8_t ReadDosAttributes(const std::string& path, const struct stat& info, bool followLast) {
+    return AttributesOf(StoredBits(path, followLast), info);
 }
 
 bool WriteDosAttributes(const std::string& hostPath, const struct stat& info, uint8_t attributes) {

@@ -19,5 +19,9 @@ bool WriteDosAttributes(const std::string& path, const struct stat& info, uint8_
 // Back to the normal attribute (archive only), as a new file has it.
 void ClearDosAttributes(const std::string& path);
 bool IsReadOnly(const struct stat& info);
+// Hidden, system and archive: the bits the extended attribute keeps.
+uint8_t StoredPart(uint8_t attributes);
+// The attribute byte of an entry whose stored bits are `stored`.
+uint8_t AttributesOf(uint8_t stored, const struct stat& info);
 
 }  // namespace host

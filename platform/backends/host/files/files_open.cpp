@@ -10,6 +10,7 @@
 #include "platform/backends/host/files/dos_errors.h"
 #include "platform/backends/host/files/extended_attributes.h"
 #include "platform/backends/host/files/file_table.h"
+#include "platform/backends/host/files/held_attributes.h"
 #include "platform/backends/host/files/path_resolution.h"
 #include "platform/portable/io_results.h"
 
@@ -72,6 +73,7 @@ IOResult CreateNewHostFile(FileHandle& file, host::HostTarget& target) {
     if (descriptor < 0) return platform::RecordIOResult(host::DosErrorOf(errno, host::EntryOperation::kCreate));
     KeepOwnerAccess(descriptor);
     host::EntryAdded(*target.drive, target.folder, target.name);
+    host::NoteStoredBits(target.folder + "/" + target.name, kArchive);
     host::OpenFile open;
     open.kind = host::FileKind::kHostFile;
     open.descriptor = descriptor;
@@ -117,6 +119,8 @@ IOResult CreateFile(FileHandle& file, TextView name) {
     if (opened.Failed()) return opened;
     // The count made on opening already saw the emptied file.
     host::ClearDosAttributes(host::DescriptorPath(host::FindOpenFile(file)->descriptor));
+    if (!target.entry.link) host::NoteStoredBits(target.HostPath(), kArchive);
+    else host::ForgetStoredBits(target.HostPath());
     return opened;
 }
 

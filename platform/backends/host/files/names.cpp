@@ -268,6 +268,12 @@ std::string CutToShortName(const std::string& upper) {
 FolderNames* TableToFollow(const Drive& drive, const std::string& folder) {
     auto known = folders.find(TableKey(drive, folder));
     if (known == folders.end() || !known->second.current) return nullptr;
+    // Trusted, the table needs no new status: the status it keeps is older than the
+    // folder's, so the first look after the command reads the folder again.
+    if (tablesTrusted && known->second.checkedInSpell == trustSpell) {
+        known->second.followsOwnChange = true;
+        return &known->second;
+    }
     struct stat info;
     if (::stat(folder.c_str(), &info) != 0) {
         known->second.current = false;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/api/paths.h"
+#include "platform/backends/host/files/held_attributes.h"
 #include "platform/backends/host/files/host_text.h"
 #include "platform/portable/path_expansion.h"
 #include "platform/portable/short_names.h"
@@ -93,8 +94,11 @@ void HoldResolutions() {
 void ForgetResolutions() {
     holding = false;
     heldFolders.clear();
+    ForgetAllStoredBits();
     TrustCurrentTables(false);
 }
+
+bool HoldingResolutions() { return holding; }
 
 HostTarget ResolveTarget(TextView path) {
     HostTarget target;

@@ -49,6 +49,7 @@ HostTarget ResolveTarget(TextView path);
 // when a program runs.
 void HoldResolutions();
 void ForgetResolutions();
+bool HoldingResolutions();
 // The DOS name of the host entry `hostName` of `folder` on `drive`, for the start directory.
 bool DosNameOf(const Drive& drive, const std::string& folder, const std::string& hostName, std::string& dosName);
 

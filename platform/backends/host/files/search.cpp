@@ -13,6 +13,7 @@
 #include "platform/backends/host/files/beneath.h"
 #include "platform/backends/host/files/extended_attributes.h"
 #include "platform/backends/host/files/file_time.h"
+#include "platform/backends/host/files/held_attributes.h"
 #include "platform/backends/host/files/host_text.h"
 #include "platform/backends/host/files/path_resolution.h"
 #include "platform/backends/host/files/search.h"
@@ -114,7 +115,11 @@ uint8_t EntryAttributes(const host::Drive& drive, int folder, const std::string&
     if (drive.followLinks) return host::ReadDosAttributes(folderPath + "/" + entry.hostName, entry.info);
     std::string ownName = host::DescriptorPath(folder) + "/" + entry.hostName;
     int target = entry.link ? host::OpenBeneath(drive, folderPath + "/" + entry.hostName, O_PATH) : -1;
-    if (target < 0) return host::ReadDosAttributes(ownName, entry.info, false);
+    if (target < 0) {
+        uint8_t attributes = host::ReadDosAttributes(ownName, entry.info, false);
+        if (!entry.link) host::NoteStoredBits(folderPath + "/" + entry.hostName, attributes);
+        return attributes;
+    }
     uint8_t attributes = host::ReadDosAttributes(host::DescriptorPath(target), entry.info);
     ::close(target);
     return attributes;
