@@ -67,6 +67,38 @@ TEST_F(CopyOrMoveTest, WhatTheHostChangesBetweenTwoCommandsIsSeenByTheNext) {
     EXPECT_EQ(ReadHostFile("OUT"), "c") << Screen();
 }
 
+// One command reads each file's attributes once: every copy still takes its own
+// source's, over old destinations of other attributes too.
+TEST_F(CopyOrMoveTest, EachCopyOfOneCommandTakesItsSourcesAttributes) {
+    struct Case {
+        const char* name;
+        uint8_t source;
+        int oldDestination;  // -1: none
+    };
+    const Case cases[] = {
+        {"A.TXT", platform::kArchive, platform::kHidden | platform::kArchive},
+        {"B.TXT", platform::kHidden | platform::kSystem, platform::kArchive},
+        {"C.TXT", platform::kReadOnly | platform::kArchive, -1},
+        {"D.TXT", platform::kArchive, -1},
+        {"E.TXT", 0, platform::kSystem},
+    };
+    AddDrive('D');
+    for (const Case& c : cases) {
+        WriteHostFile(c.name, c.name);
+        SetDosAttributes(c.name, c.source & ~platform::kReadOnly);
+        if ((c.source & platform::kReadOnly) != 0) MakeReadOnly(c.name);
+        if (c.oldDestination < 0) continue;
+        WriteHostFile(c.name, "old", 'D');
+        SetDosAttributes(c.name, static_cast<uint8_t>(c.oldDestination), 'D');
+    }
+    RunLine("COPY *.TXT D:\\");
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadHostFile(c.name, 'D'), c.name) << c.name;
+        EXPECT_EQ(Attributes(std::string("D:\\") + c.name), c.source) << c.name;
+        EXPECT_EQ(Attributes(c.name), c.source) << c.name;
+    }
+}
+
 TEST_F(CopyOrMoveTest, BareDriveMeansItsRootWhateverItsCurrentDirectory) {
     AddDrive('D');
     MakeHostDirectory("SUB", 'D');
