@@ -13,7 +13,7 @@
 #include "platform/backends/host/files/dos_errors.h"
 #include "platform/backends/host/files/extended_attributes.h"
 #include "platform/backends/host/files/host_text.h"
-#include "platform/backends/host/files/held_attributes.h"
+#include "platform/backends/host/files/held_entries.h"
 #include "platform/backends/host/files/path_resolution.h"
 #include "platform/portable/io_results.h"
 #include "platform/portable/path_expansion.h"
@@ -113,7 +113,7 @@ IOResult EraseFile(TextView name) {
     // The name itself goes, whatever it may have become.
     uint16_t error = EraseFolderEntry(target, target.entry.hostName);
     if (error != kNoError) return platform::RecordIOResult(error);
-    host::ForgetStoredBits(target.HostPath());
+    host::ForgetEntry(target.HostPath());
     host::EntryRemoved(*target.drive, target.folder, target.entry.hostName);
     if (target.entry.info.st_nlink <= 1) host::NoteUsedBytes(*target.drive, -static_cast<int64_t>(target.entry.info.st_size));
     return IOResult{kNoError};

@@ -7,7 +7,7 @@
 #include "platform/backends/host/files/beneath.h"
 #include "platform/backends/host/files/dos_errors.h"
 #include "platform/backends/host/files/extended_attributes.h"
-#include "platform/backends/host/files/held_attributes.h"
+#include "platform/backends/host/files/held_entries.h"
 #include "platform/backends/host/files/path_resolution.h"
 #include "platform/portable/io_results.h"
 
@@ -62,7 +62,7 @@ void SetAttributes(TextView name, uint8_t attributes) {
     if ((attributes & kVolumeLabel) != 0 || ((attributes & kDirectory) != 0 && !target.IsFolder()))
         return platform::SetSearchError(kAccessDenied);
     if (AlreadySo(target, attributes)) return platform::SetSearchError(kNoError);
-    host::ForgetStoredBits(target.HostPath());
+    host::ForgetEntry(target.HostPath());
     int entry = host::OpenBeneath(*target.drive, target.HostPath(), O_PATH);
     if (entry < 0) return platform::SetSearchError(host::DosErrorOf(errno, host::EntryOperation::kAttributes));
     bool written = host::WriteDosAttributes(host::DescriptorPath(entry), target.entry.info, attributes & ~kDirectory);

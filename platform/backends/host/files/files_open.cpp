@@ -10,7 +10,7 @@
 #include "platform/backends/host/files/dos_errors.h"
 #include "platform/backends/host/files/extended_attributes.h"
 #include "platform/backends/host/files/file_table.h"
-#include "platform/backends/host/files/held_attributes.h"
+#include "platform/backends/host/files/held_entries.h"
 #include "platform/backends/host/files/path_resolution.h"
 #include "platform/portable/io_results.h"
 
@@ -46,6 +46,7 @@ IOResult OpenHostFile(FileHandle& file, const host::HostTarget& target, int flag
     open.descriptor = descriptor;
     open.writable = (flags & O_ACCMODE) != O_RDONLY;
     open.drive = target.drive;
+    if (open.writable) host::ForgetEntryStatus(target.HostPath());
     if (open.writable) host::CountUsedBytes(*target.drive);
     return host::AddOpenFile(std::move(open), file);
 }
@@ -73,6 +74,7 @@ IOResult CreateNewHostFile(FileHandle& file, host::HostTarget& target) {
     if (descriptor < 0) return platform::RecordIOResult(host::DosErrorOf(errno, host::EntryOperation::kCreate));
     KeepOwnerAccess(descriptor);
     host::EntryAdded(*target.drive, target.folder, target.name);
+    host::ForgetEntry(target.folder + "/" + target.name);
     host::NoteStoredBits(target.folder + "/" + target.name, kArchive);
     host::OpenFile open;
     open.kind = host::FileKind::kHostFile;

@@ -11,6 +11,7 @@
 
 #include "platform/api/paths.h"
 #include "platform/backends/host/files/beneath.h"
+#include "platform/backends/host/files/held_entries.h"
 #include "platform/backends/host/files/host_text.h"
 #include "platform/backends/host/files/short_aliases.h"
 #include "platform/portable/short_names.h"
@@ -236,7 +237,8 @@ bool FindEntry(const Drive& drive, const std::string& folder, FindName findName,
         if (table == nullptr) return false;
         const std::string* hostName = findName(*table);
         std::string path = hostName == nullptr ? std::string() : folder + "/" + *hostName;
-        if (hostName != nullptr && EntryStatusBeneath(drive, AT_FDCWD, path, path, entry.info, entry.link)) {
+        if (hostName != nullptr && (KnownEntryStatus(path, entry.info, entry.link) ||
+                                    EntryStatusBeneath(drive, AT_FDCWD, path, path, entry.info, entry.link))) {
             entry.hostName = *hostName;
             entry.dosName = table->namingByHost[*hostName].dosName;
             return true;
@@ -302,6 +304,7 @@ bool ListHostFolder(const Drive& drive, const std::string& folder, std::vector<H
         auto named = table->namingByHost.find(entry.hostName);
         if (named == table->namingByHost.end()) continue;
         entry.dosName = named->second.dosName;
+        NoteEntryStatus(folder + "/" + entry.hostName, entry.info, entry.link);
         entries.push_back(std::move(entry));
     }
     return true;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/api/paths.h"
-#include "platform/backends/host/files/held_attributes.h"
+#include "platform/backends/host/files/held_entries.h"
 #include "platform/backends/host/files/host_text.h"
 #include "platform/portable/path_expansion.h"
 #include "platform/portable/short_names.h"
@@ -94,7 +94,7 @@ void HoldResolutions() {
 void ForgetResolutions() {
     holding = false;
     heldFolders.clear();
-    ForgetAllStoredBits();
+    ForgetAllEntries();
     TrustCurrentTables(false);
 }
 

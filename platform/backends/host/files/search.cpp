@@ -13,7 +13,7 @@
 #include "platform/backends/host/files/beneath.h"
 #include "platform/backends/host/files/extended_attributes.h"
 #include "platform/backends/host/files/file_time.h"
-#include "platform/backends/host/files/held_attributes.h"
+#include "platform/backends/host/files/held_entries.h"
 #include "platform/backends/host/files/host_text.h"
 #include "platform/backends/host/files/path_resolution.h"
 #include "platform/backends/host/files/search.h"
