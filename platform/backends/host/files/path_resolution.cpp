@@ -8,6 +8,7 @@
 #include "platform/backends/host/files/host_text.h"
 #include "platform/portable/path_expansion.h"
 #include "platform/portable/short_names.h"
+#include "platform/portable/wildcard.h"
 
 namespace host {
 
@@ -129,6 +130,8 @@ HostTarget ResolveTarget(TextView path) {
     }
     target.device = DeviceOf(name);
     if (target.device != Device::kNone || target.name.empty()) return target;
+    // No entry has "*" or "?" in its DOS name: a pattern is looked up in no listing.
+    if (platform::HasWildcard(ViewOf(target.name))) return target;
     TypedName typed = LookUpTypedName(*target.drive, target.folder, target.name, folder.statusKnown ? &folder.status : nullptr);
     if (!typed.valid) target.error = 3;
     target.name = typed.dosName;
