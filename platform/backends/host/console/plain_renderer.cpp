@@ -9,20 +9,30 @@ namespace {
 // Byte 0 shows as a blank, so it counts as one.
 uint8_t Visible(uint8_t character) { return character == 0 ? ' ' : character; }
 
-bool HoldsAnything(const ScreenGrid& grid, uint8_t row) {
-    for (int column = 1; column <= grid.Columns(); ++column)
-        if (Visible(grid.At(static_cast<uint8_t>(column), row).character) != ' ') return true;
-    return false;
+// Cells of the row up to its last one showing anything.
+int ShownLength(const ScreenGrid& grid, uint8_t row) {
+    if (row < 1 || row > grid.Rows()) return 0;
+    const Cell* cells = grid.RowCells(row);
+    int last = grid.Columns();
+    while (last > 0 && Visible(cells[last - 1].character) == ' ') --last;
+    return last;
 }
+
+bool HoldsAnything(const ScreenGrid& grid, uint8_t row) { return ShownLength(grid, row) > 0; }
 
 }  // namespace
 
 std::string RowAsUtf8(const ScreenGrid& grid, uint8_t row) {
-    int last = grid.Columns();
-    while (last > 0 && Visible(grid.At(static_cast<uint8_t>(last), row).character) == ' ') --last;
+    int last = ShownLength(grid, row);
     std::string text;
-    for (int column = 1; column <= last; ++column)
-        AppendUtf8(text, Cp437Glyph(grid.At(static_cast<uint8_t>(column), row).character));
+    text.reserve(static_cast<size_t>(last));
+    const Cell* cells = last > 0 ? grid.RowCells(row) : nullptr;
+    for (int column = 0; column < last; ++column) {
+        uint8_t character = cells[column].character;
+        // Printable ASCII is its own glyph and its own UTF-8 byte.
+        if (character >= 32 && character < 127) text.push_back(static_cast<char>(character));
+        else AppendUtf8(text, Cp437Glyph(character));
+    }
     return text;
 }
 

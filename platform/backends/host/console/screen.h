@@ -57,6 +57,8 @@ public:
     void SetAttribute(uint8_t attribute) { attribute_ = attribute; }
     // 1-based; a position off the screen gives a blank cell.
     Cell At(uint8_t column, uint8_t row) const;
+    // The row's cells, Columns() of them, for a row on the screen (1 to Rows()).
+    const Cell* RowCells(uint8_t row) const { return &cells_[static_cast<size_t>(row - 1) * columns_]; }
     bool RowIsBlank(uint8_t row) const;
 
     // Carriage return, line feed, backspace and bell act as controls; every other byte
