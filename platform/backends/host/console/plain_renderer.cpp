@@ -54,7 +54,8 @@ void PlainRenderer::TakeOutput(std::string& out) {
 }
 
 void PlainRenderer::CellWritten(uint8_t column, uint8_t row, Cell previous) {
-    if (Visible(previous.character) == Visible(grid_.At(column, row).character)) return;
+    // Written cells are on the screen.
+    if (Visible(previous.character) == Visible(grid_.RowCells(row)[column - 1].character)) return;
     RowState& state = StateOf(row);
     if (state == RowState::kWritten) state = RowState::kChanged;
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <unordered_map>
 
 #include "platform/api/paths.h"
 #include "platform/backends/host/files/beneath.h"
@@ -37,8 +38,8 @@ struct Naming {
 // the status noted after that change: reading again there would make every copy into
 // a folder of N files cost N more.
 struct FolderNames {
-    std::map<std::string, Naming> namingByHost;
-    std::map<std::string, std::string> hostByDos;
+    std::unordered_map<std::string, Naming> namingByHost;
+    std::unordered_map<std::string, std::string> hostByDos;
     // Host names longer than 8.3, upper-cased; case twins in the order they came.
     std::multimap<std::string, std::string> longHostByUpper;
     // Per alias stem, the lowest number that may be free.
@@ -145,7 +146,7 @@ void GiveAlias(FolderNames& table, const std::string& hostName) {
 }
 
 // The entry's names go back: its alias number is free again for its stem.
-void Forget(FolderNames& table, std::map<std::string, Naming>::iterator named) {
+void Forget(FolderNames& table, std::unordered_map<std::string, Naming>::iterator named) {
     const std::string& hostName = named->first;
     table.hostByDos.erase(named->second.dosName);
     if (named->second.aliasNumber != 0) {
