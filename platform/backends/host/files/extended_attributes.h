@@ -13,6 +13,8 @@ namespace host {
 // or the host path on a drive that follows links. `followLast` false reads the last
 // name itself, never what it may have been turned into a link to.
 uint8_t ReadDosAttributes(const std::string& path, const struct stat& info, bool followLast = true);
+// The attributes of the entry `name` of the open folder `folder`, itself, never followed.
+uint8_t ReadDosAttributesAt(int folder, const std::string& name, const struct stat& info);
 // Sets the permission and the extended attribute; false when the permission cannot be
 // changed.
 bool WriteDosAttributes(const std::string& path, const struct stat& info, uint8_t attributes);

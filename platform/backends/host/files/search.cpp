@@ -113,10 +113,9 @@ void AddDotEntries(Listing& listing, const host::Drive& drive, const std::string
 uint8_t EntryAttributes(const host::Drive& drive, int folder, const std::string& folderPath,
                         const host::HostEntry& entry) {
     if (drive.followLinks) return host::ReadDosAttributes(folderPath + "/" + entry.hostName, entry.info);
-    std::string ownName = host::DescriptorPath(folder) + "/" + entry.hostName;
     int target = entry.link ? host::OpenBeneath(drive, folderPath + "/" + entry.hostName, O_PATH) : -1;
     if (target < 0) {
-        uint8_t attributes = host::ReadDosAttributes(ownName, entry.info, false);
+        uint8_t attributes = host::ReadDosAttributesAt(folder, entry.hostName, entry.info);
         if (!entry.link) host::NoteStoredBits(folderPath + "/" + entry.hostName, attributes);
         return attributes;
     }
