@@ -71,6 +71,18 @@ bool IsLongName(const std::string& name) { return host::IsLongerThanShortName(Vi
 
 bool IsListedType(unsigned char type) { return type == DT_REG || type == DT_DIR; }
 
+// Sorted through their places: an entry, its status and all, is moved once.
+void SortByHostName(std::vector<HostEntry>& entries) {
+    std::vector<uint32_t> order(entries.size());
+    for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&entries](uint32_t left, uint32_t right) { return entries[left].hostName < entries[right].hostName; });
+    std::vector<HostEntry> sorted;
+    sorted.reserve(entries.size());
+    for (uint32_t place : order) sorted.push_back(std::move(entries[place]));
+    entries.swap(sorted);
+}
+
 // The folder's files and folders, sorted by host name, read through the folder opened
 // beneath the drive's root. With `withStatus` each one's status is read; without it
 // only entries of other kinds (links) are looked at, to see whether they count.
@@ -95,8 +107,7 @@ bool ReadNames(const Drive& drive, const std::string& folder, std::vector<HostEn
         found.push_back(std::move(item));
     }
     ::closedir(stream);
-    std::sort(found.begin(), found.end(),
-              [](const HostEntry& left, const HostEntry& right) { return left.hostName < right.hostName; });
+    SortByHostName(found);
     return true;
 }
 

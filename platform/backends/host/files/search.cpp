@@ -138,8 +138,9 @@ void AddFolderEntries(Listing& listing, const host::Drive& drive, const std::str
         if (MaskAdmits(mask, item.attributes)) found.push_back(item);
     }
     if (opened >= 0) ::close(opened);
-    std::sort(found.begin(), found.end(),
-              [](const FoundEntry& left, const FoundEntry& right) { return left.name < right.name; });
+    // Plain names come in the host names' order already, which is the DOS names'.
+    auto byName = [](const FoundEntry& left, const FoundEntry& right) { return left.name < right.name; };
+    if (!std::is_sorted(found.begin(), found.end(), byName)) std::sort(found.begin(), found.end(), byName);
     listing.entries.insert(listing.entries.end(), found.begin(), found.end());
 }
 
