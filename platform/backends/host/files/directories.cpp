@@ -61,11 +61,12 @@ uint16_t ChangeFolderEntry(const host::HostTarget& target, const std::string& na
 
 // Erases the file `name` of the target's folder; a link is never followed here.
 uint16_t EraseFolderEntry(const host::HostTarget& target, const std::string& name) {
-    int folder = host::OpenBeneath(*target.drive, target.folder, O_PATH | O_DIRECTORY);
+    int held = host::HeldFolderDescriptor(*target.drive, target.folder);
+    int folder = held >= 0 ? held : host::OpenBeneath(*target.drive, target.folder, O_PATH | O_DIRECTORY);
     if (folder < 0) return host::DosErrorOf(errno, host::EntryOperation::kErase);
     uint16_t error = kNoError;
     if (::unlinkat(folder, name.c_str(), 0) != 0) error = host::DosErrorOf(errno, host::EntryOperation::kErase);
-    ::close(folder);
+    if (held < 0) ::close(folder);
     return error;
 }
 

@@ -1,9 +1,13 @@
 #include "platform/backends/host/files/path_resolution.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <map>
 #include <vector>
 
 #include "platform/api/paths.h"
+#include "platform/backends/host/files/beneath.h"
 #include "platform/backends/host/files/held_entries.h"
 #include "platform/backends/host/files/host_text.h"
 #include "platform/portable/path_expansion.h"
@@ -17,6 +21,8 @@ namespace {
 bool holding = false;
 // Keyed by the expanded path; successful resolutions only.
 std::map<std::string, HostFolder> heldFolders;
+// Keyed by the drive's letter, then the host folder.
+std::map<std::string, int> heldDescriptors;
 
 // Walks the components of `below` ("A\B\", DOS names) from the drive's root.
 bool WalkFolders(HostFolder& result, TextView below) {
@@ -95,11 +101,23 @@ void HoldResolutions() {
 void ForgetResolutions() {
     holding = false;
     heldFolders.clear();
+    for (const auto& held : heldDescriptors) ::close(held.second);
+    heldDescriptors.clear();
     ForgetAllEntries();
     TrustCurrentTables(false);
 }
 
 bool HoldingResolutions() { return holding; }
+
+int HeldFolderDescriptor(const Drive& drive, const std::string& folder) {
+    if (!holding) return -1;
+    std::string key = drive.letter + folder;
+    auto held = heldDescriptors.find(key);
+    if (held != heldDescriptors.end()) return held->second;
+    int opened = OpenBeneath(drive, folder, O_PATH | O_DIRECTORY);
+    if (opened >= 0) heldDescriptors[key] = opened;
+    return opened;
+}
 
 HostTarget ResolveTarget(TextView path) {
     HostTarget target;

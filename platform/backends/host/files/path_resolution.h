@@ -50,6 +50,11 @@ HostTarget ResolveTarget(TextView path);
 void HoldResolutions();
 void ForgetResolutions();
 bool HoldingResolutions();
+// The host folder `folder` of `drive` opened beneath its root (O_PATH), held until the
+// resolutions are dropped, so a command erasing many of its entries opens it once: the
+// descriptor stays on the folder it opened, wherever a name may lead meanwhile. -1 when
+// nothing is held or it cannot be opened; the caller never closes it.
+int HeldFolderDescriptor(const Drive& drive, const std::string& folder);
 // The DOS name of the host entry `hostName` of `folder` on `drive`, for the start directory.
 bool DosNameOf(const Drive& drive, const std::string& folder, const std::string& hostName, std::string& dosName);
 
