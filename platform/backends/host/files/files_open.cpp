@@ -39,7 +39,8 @@ host::OpenFile DeviceFile(host::Device device, bool forInput) {
 }
 
 IOResult OpenHostFile(FileHandle& file, const host::HostTarget& target, int flags) {
-    int descriptor = host::OpenBeneath(*target.drive, target.HostPath(), flags);
+    int folder = host::HeldFolderDescriptor(*target.drive, target.folder);
+    int descriptor = host::OpenInFolderBeneath(*target.drive, folder, target.entry.hostName, target.HostPath(), flags);
     if (descriptor < 0) return platform::RecordIOResult(host::DosErrorOf(errno, host::EntryOperation::kOpen));
     host::OpenFile open;
     open.kind = host::FileKind::kHostFile;
@@ -70,7 +71,9 @@ IOResult CreateNewHostFile(FileHandle& file, host::HostTarget& target) {
     if (!host::IsPlainDosName(target.name)) return platform::RecordIOResult(kPathNotFound);
     // Only a new entry: a name the listing left out (a link leading out of the drive or
     // nowhere) is never written through.
-    int descriptor = host::OpenBeneath(*target.drive, target.folder + "/" + target.name, O_RDWR | O_CREAT | O_EXCL, 0666);
+    int folder = host::HeldFolderDescriptor(*target.drive, target.folder);
+    int descriptor = host::OpenInFolderBeneath(*target.drive, folder, target.name, target.folder + "/" + target.name,
+                                               O_RDWR | O_CREAT | O_EXCL, 0666);
     if (descriptor < 0) return platform::RecordIOResult(host::DosErrorOf(errno, host::EntryOperation::kCreate));
     KeepOwnerAccess(descriptor);
     host::EntryAdded(*target.drive, target.folder, target.name);
