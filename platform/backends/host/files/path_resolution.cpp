@@ -6,7 +6,6 @@
 #include <map>
 #include <vector>
 
-#include "platform/api/paths.h"
 #include "platform/backends/host/files/beneath.h"
 #include "platform/backends/host/files/held_entries.h"
 #include "platform/backends/host/files/host_text.h"
@@ -170,10 +169,3 @@ bool DosNameOf(const Drive& drive, const std::string& folder, const std::string&
 }
 
 }  // namespace host
-
-namespace platform {
-
-void BeginCommand() { host::HoldResolutions(); }
-void EndCommand() { host::ForgetResolutions(); }
-
-}  // namespace platform
