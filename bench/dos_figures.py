@@ -2,9 +2,12 @@
 """Figures of the DOS build: the size of each program and its segments, the
 interpreter's worst stack case measured in DOSBox on a painted stack, the memory
 it holds while a program it started runs, and the times of a COPY and a DIR in
-TRELCMDI.EXE beside the same commands at DOSBox's own prompt.
+TRELCMDI.EXE beside their floors (COPYFLR.EXE and DIRFLR.EXE of bench/dos/, bare
+INT 21h loops doing only what no such command can avoid), with DIRPROBE.EXE's times
+of a DIR's steps.
 
-    bench/dos_figures.py
+    bench/dos_figures.py            # everything
+    bench/dos_figures.py --times    # the times alone
 
 Builds the DOS programs first (scripts/build-dos.sh). The worst case is 16 batch files
 each starting the next, the innermost running a COPY: STACKMAX.EXE is the interpreter
@@ -37,7 +40,8 @@ COPY_BYTES = 4 << 20
 DIR_FILES = 500
 DIR_PAGE = 18
 TIMER_HZ = 1193182
-TIME_TARGET = 2
+COPY_TARGET = "1.1"
+DIR_TARGET = "2.5 ms"
 
 
 def linker_symbols(name):
@@ -111,47 +115,62 @@ def median(values):
 
 
 def timed_commands():
-    """(name, line, Enters its pauses take) of each timed command, its files made in
-    `drive`. The subfolder lists "." and ".." too."""
-    return [("COPY", "COPY BIG.DAT {out}.DAT", 0),
-            ("DIR", "DIR MANY\\*.*", (DIR_FILES + 2 - 1) // DIR_PAGE)]
+    """(name, line, its floor's line, Enters its pauses take, target) of each timed
+    command, its files made in `drive`; the target is a ratio to the floor or, with
+    " ms", DOSBox's milliseconds. The subfolder lists "." and ".." too."""
+    return [("COPY", "COPY BIG.DAT {out}.DAT", "COPYFLR BIG.DAT {out}.DAT", 0, COPY_TARGET),
+            ("DIR", "DIR MANY\\*.*", "DIRFLR MANY\\*.*", (DIR_FILES + 2 - 1) // DIR_PAGE, DIR_TARGET)]
+
+
+def make_timed_drive(drive):
+    for name in ("TIMER.EXE", "COPYFLR.EXE", "DIRFLR.EXE", "DIRPROBE.EXE"):
+        shutil.copy(os.path.join(TESTS, name), drive)
+    for name in ("TRELCMDI.EXE", "ENGLISH.MSG", "TRELCMDI.LNG"):
+        shutil.copy(os.path.join(DIST, name), drive)
+    write_file(os.path.join(drive, "BIG.DAT"), b"0123456789abcde\n" * (COPY_BYTES // 16))
+    os.mkdir(os.path.join(drive, "MANY"))
+    for number in range(1, DIR_FILES + 1):
+        write_file(os.path.join(drive, "MANY", f"F{number:03}.TXT"), b"entry\r\n")
 
 
 def command_times():
     """{(command, side): (DOSBox seconds, host seconds)}, the medians of ROUNDS runs,
-    side "shell" for DOSBox's prompt and "trel" for TRELCMDI.EXE."""
+    side "floor" for the floor program and "trel" for TRELCMDI.EXE, and the probe's
+    {step: DOSBox seconds} of a DIR."""
     with tempfile.TemporaryDirectory() as drive:
-        shutil.copy(os.path.join(TESTS, "TIMER.EXE"), drive)
-        for name in ("TRELCMDI.EXE", "ENGLISH.MSG", "TRELCMDI.LNG"):
-            shutil.copy(os.path.join(DIST, name), drive)
-        write_file(os.path.join(drive, "BIG.DAT"), b"0123456789abcde\n" * (COPY_BYTES // 16))
-        os.mkdir(os.path.join(drive, "MANY"))
-        for number in range(1, DIR_FILES + 1):
-            write_file(os.path.join(drive, "MANY", f"F{number:03}.TXT"), b"entry\r\n")
-        shell_lines = ["TIMER /START"]
+        make_timed_drive(drive)
+        floor_lines = ["TIMER /START"]
         keys = b""
         marks = []
         for round_number in range(ROUNDS):
-            for command, line, enters in timed_commands():
-                for side in ("shell", "trel"):
+            for command, line, floor, enters, _ in timed_commands():
+                for side in ("floor", "trel"):
                     mark = f"{side[0].upper()}{command[0]}{round_number}"
                     marks.append((command, side, mark))
-                    text = line.format(out=mark)
-                    if side == "shell":
-                        shell_lines += [f"TIMER {mark}A", text, f"TIMER {mark}B"]
+                    if side == "floor":
+                        floor_lines += [f"TIMER {mark}A", floor.format(out=mark), f"TIMER {mark}B"]
                     else:
-                        keys += f"TIMER {mark}A\r{text}\r".encode() + b"\r" * enters
+                        keys += f"TIMER {mark}A\r{line.format(out=mark)}\r".encode() + b"\r" * enters
                         keys += f"TIMER {mark}B\r".encode()
         write_file(os.path.join(drive, "KEYS.TXT"), keys + b"EXIT\r")
-        run_in_dosbox(drive, shell_lines + ["TRELCMDI.EXE < KEYS.TXT"])
+        run_in_dosbox(drive, floor_lines + ["TRELCMDI.EXE < KEYS.TXT", "DIRPROBE.EXE MANY\\*.*"])
         spans = {}
         for command, side, mark in marks:
             copy = os.path.join(drive, mark + ".DAT")
             if command == "COPY" and (not os.path.exists(copy) or os.path.getsize(copy) != COPY_BYTES):
                 sys.exit(f"the timed COPY did not make {mark}.DAT of {COPY_BYTES:,} bytes")
             spans.setdefault((command, side), []).append(timer_span(drive, mark))
-        return {key: (median([dos for dos, _ in values]), median([host for _, host in values]))
-                for key, values in spans.items()}
+        times = {key: (median([dos for dos, _ in values]), median([host for _, host in values]))
+                 for key, values in spans.items()}
+        return times, probe_steps(drive)
+
+
+def probe_steps(drive):
+    path = os.path.join(drive, "PROBE.TXT")
+    if not os.path.exists(path):
+        sys.exit("DIRPROBE.EXE did not run to its end in DOSBox")
+    with open(path) as handle:
+        return {step: int(clocks) / TIMER_HZ for step, clocks in (line.split() for line in handle if line.strip())}
 
 
 def timer_span(drive, mark):
@@ -167,19 +186,44 @@ def timer_span(drive, mark):
     return moments[1][0] - moments[0][0], moments[1][1] - moments[0][1]
 
 
+def target_met(target, floor, trel):
+    if target.endswith(" ms"):
+        return trel * 1000 <= float(target[:-3])
+    return floor > 0 and trel <= float(target) * floor
+
+
+PROBE_STEPS = [("search", "the whole search: the listing taken, then handed out entry by entry"),
+               ("take", "the listing taken: DOS's finds, each name checked, the sort"),
+               ("sort", "the sort alone (502 entries given back to front)"),
+               ("checks", "the names' checks: no device, the wildcard matched, 502 names"),
+               ("format", "the rows' texts as the general helpers make them (SplitFileName, GroupThousands, ZeroPad five times)"),
+               ("split", "SplitFileName alone, 502 names"),
+               ("rows", "the 500 files' rows written to the screen, texts made"),
+               ("writes", "a row's console calls alone (4 moves, 5 writes, the line end), 502 rows"),
+               ("scroll", "500 scrolls by the BIOS (INT 10h AH=06h)"),
+               ("cursor", "500 moves of the screen's cursor by the BIOS (INT 10h AH=02h)")]
+
+
 def print_command_times():
-    times = command_times()
+    times, steps = command_times()
     print()
-    print(f"| command | clock | DOSBox's prompt | TRELCMDI.EXE | ratio | at most {TIME_TARGET} |")
-    print("|---|---|---:|---:|---:|---|")
-    for command, line, _ in timed_commands():
+    print("| command | clock | floor | TRELCMDI.EXE | ratio | target | met |")
+    print("|---|---|---:|---:|---:|---|---|")
+    for command, line, _, _, target in timed_commands():
         shown = line.format(out="OUT").replace("\\\\", "\\")
         for clock, index in (("DOSBox's", 0), ("host's", 1)):
-            shell = times[(command, "shell")][index]
+            floor = times[(command, "floor")][index]
             trel = times[(command, "trel")][index]
-            ratio = f"{trel / shell:,.0f}" if shell > 0 else "no time measured at the prompt"
-            met = "yes" if shell > 0 and trel <= TIME_TARGET * shell else "no"
-            print(f"| `{shown}` | {clock} | {shell * 1000:,.1f} ms | {trel * 1000:,.1f} ms | {ratio} | {met} |")
+            ratio = f"{trel / floor:,.2f}" if floor > 0 else "no time measured"
+            shown_target = target if target.endswith(" ms") else f"at most {target} of the floor"
+            met = ("yes" if target_met(target, floor, trel) else "no") if index == 0 else ""
+            print(f"| `{shown}` | {clock} | {floor * 1000:,.1f} ms | {trel * 1000:,.1f} ms | {ratio} | "
+                  f"{shown_target if index == 0 else ''} | {met} |")
+    print()
+    print("| step of a DIR (DIRPROBE.EXE, a round) | DOSBox's time |")
+    print("|---|---:|")
+    for step, meaning in PROBE_STEPS:
+        print(f"| {meaning} | {steps[step] * 1000:,.2f} ms |")
 
 
 # How the interpreter steps aside while a program runs: DOSBox settings and the lines
@@ -230,6 +274,10 @@ def print_swap_figures():
 
 
 def main():
+    if sys.argv[1:] == ["--times"]:
+        subprocess.run([os.path.join(ROOT, "scripts", "build-dos.sh")], check=True, stdout=subprocess.DEVNULL)
+        print_command_times()
+        return
     subprocess.run([os.path.join(ROOT, "scripts", "build-dos.sh")], check=True,
                    stdout=subprocess.DEVNULL)
     print("| program | file | code | data | .bss | stack | file limit | met |")

@@ -11,6 +11,8 @@ constexpr uint8_t kExtensionColumn = 10;
 constexpr uint8_t kSizeColumn = 14;
 constexpr uint8_t kSizeWidth = 8;
 constexpr uint8_t kDateColumn = 26;
+constexpr uint8_t kNameWidth = 8;
+constexpr uint8_t kExtensionWidth = 3;
 
 void MoveToColumn(uint8_t column) { platform::MoveCursor(column, platform::CursorRow()); }
 
@@ -33,12 +35,16 @@ void WriteNameColumns(const ShortTextBase& name) {
         WriteDotEntryName(name);
         return;
     }
-    platform::FileNameParts parts = platform::SplitFileName(name);
+    // A found name holds no directory: the name runs to its first ".", the extension
+    // after it, each cut to its width as a split name is.
+    TextView whole = name.View();
+    int16_t dot = whole.Find('.');
+    auto stemLength = static_cast<uint8_t>(dot < 0 ? whole.Length() : dot);
     platform::SetTextColour(platform::kLightCyan);
     MoveToColumn(kNameColumn);
-    platform::WriteText(parts.name);
+    platform::WriteText(whole.Slice(0, stemLength < kNameWidth ? stemLength : kNameWidth));
     MoveToColumn(kExtensionColumn);
-    platform::WriteText(parts.extension.View().Slice(1));
+    if (dot >= 0) platform::WriteText(whole.Slice(static_cast<uint8_t>(dot + 1), kExtensionWidth));
 }
 
 void WriteSizeColumn(const platform::SearchRecord& entry) {
@@ -52,22 +58,33 @@ void WriteSizeColumn(const platform::SearchRecord& entry) {
     platform::WriteText(GroupThousands(entry.size), kSizeWidth);
 }
 
-// dd/mm/yyyy hh:mm on the 12-hour clock, then "a" or "p"; noon counts as "a".
+// Two digits at least, as ZeroPad gives them; below 100 without a division loop.
+void AppendPadded(ShortTextBase& text, int32_t value) {
+    if (value >= 100) return text.Append(DecimalText(value).View());
+    auto small = static_cast<uint8_t>(value);
+    text.Append(static_cast<char>('0' + small / 10));
+    text.Append(static_cast<char>('0' + small % 10));
+}
+
+// dd/mm/yyyy hh:mm on the 12-hour clock, then "a" or "p"; noon counts as "a". The
+// figures go out in one write, as each write costs a cursor read and move on DOS.
 void WriteDateAndTime(uint32_t packedTime) {
     platform::SetTextColour(platform::kLightRed);
     MoveToColumn(kDateColumn);
     platform::FileTime time = platform::UnpackFileTime(packedTime);
     bool afternoon = time.hour > 12;
     int32_t clockHour = afternoon ? time.hour - 12 : time.hour;
-    platform::WriteText(ZeroPad(time.day, 2));
-    platform::WriteText("/");
-    platform::WriteText(ZeroPad(time.month, 2));
-    platform::WriteText("/");
-    platform::WriteText(ZeroPad(time.year, 2));
-    platform::WriteText(" ");
-    platform::WriteText(ZeroPad(clockHour, 2));
-    platform::WriteText(":");
-    platform::WriteText(ZeroPad(time.minute, 2));
+    ShortText<24> figures;
+    AppendPadded(figures, time.day);
+    figures.Append('/');
+    AppendPadded(figures, time.month);
+    figures.Append('/');
+    AppendPadded(figures, time.year);
+    figures.Append(' ');
+    AppendPadded(figures, clockHour);
+    figures.Append(':');
+    AppendPadded(figures, time.minute);
+    platform::WriteText(figures);
     platform::SetTextColour(platform::kRed);
     platform::WriteText(afternoon ? "p" : "a");
 }

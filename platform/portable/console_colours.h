@@ -10,6 +10,10 @@ constexpr uint8_t ForegroundOf(uint8_t attribute) { return attribute & 0x0F; }
 // Bit 7, blink on the PC, is no part of the background colour.
 constexpr uint8_t BackgroundOf(uint8_t attribute) { return (attribute >> 4) & 0x07; }
 
+// The colour of a cell found on the screen, the blink bit (which no colour of ours
+// sets) dropped.
+constexpr uint8_t WithoutBlink(uint8_t attribute) { return attribute & 0x7F; }
+
 // `colour` 0 to 15 as the foreground; the background is kept.
 constexpr uint8_t WithForeground(uint8_t attribute, uint8_t colour) {
     return static_cast<uint8_t>((attribute & 0xF0) | ForegroundOf(colour));

@@ -42,6 +42,12 @@ bool IsValidShortName(TextView name) {
            IsValidPart(name.Slice(static_cast<uint8_t>(dot + 1)), kExtensionWidth);
 }
 
+bool IsLongerThanShortName(TextView name) {
+    int16_t dot = name.Find('.');
+    if (dot < 0) return name.Length() > kNameWidth;
+    return dot > kNameWidth || name.Length() - dot - 1 > kExtensionWidth;
+}
+
 bool CutsToValidShortName(TextView name) {
     constexpr uint8_t kFirstPrintable = 32;
     for (uint8_t i = 0; i < name.Length(); ++i)
@@ -56,12 +62,18 @@ bool CutsToValidShortName(TextView name) {
 bool IsDeviceName(TextView name) {
     int16_t dot = name.Find('.');
     TextView base = dot < 0 ? name : name.Slice(0, static_cast<uint8_t>(dot));
-    if (NameEqualsIgnoringCase(base, "NUL") || NameEqualsIgnoringCase(base, "CON") ||
-        NameEqualsIgnoringCase(base, "AUX") || NameEqualsIgnoringCase(base, "PRN"))
-        return true;
-    if (base.Length() != 4 || !IsDigitFrom(base[3], '1')) return false;
-    return NameEqualsIgnoringCase(base.Slice(0, 3), "COM") ||
-           NameEqualsIgnoringCase(base.Slice(0, 3), "LPT");
+    // Three letters alone, or three and a digit from 1 (COM1 to COM9, LPT1 to LPT9).
+    const char* devices = "NULCONAUXPRN";
+    uint8_t first = 0, end = 12;
+    if (base.Length() == 4 && IsDigitFrom(base[3], '1')) {
+        devices = "COMLPT";
+        end = 6;
+    } else if (base.Length() != 3) {
+        return false;
+    }
+    for (; first < end; first = static_cast<uint8_t>(first + 3))
+        if (NameEqualsIgnoringCase(base.Slice(0, 3), TextView(devices + first, 3))) return true;
+    return false;
 }
 
 }  // namespace platform

@@ -19,6 +19,9 @@ bool IsNameCharacter(char character);
 // One to eight name characters, optionally a dot and one to three more; case is
 // ignored.
 bool IsValidShortName(TextView name);
+// More than 8 characters before the first dot, or more than 3 after it: a name DOS
+// would cut.
+bool IsLongerThanShortName(TextView name);
 // A name longer than 8.3 as DOS takes it: a control character anywhere refuses it,
 // even past where it is cut ("ENGLISH.MSG", a line feed and more names no file); then
 // it is cut to 8 before its first dot and 3 after, dropping whatever else lies past

@@ -1,5 +1,6 @@
 #include "platform/portable/wildcard_match.h"
 
+#include "core/text_format.h"
 #include "platform/portable/short_names.h"
 
 namespace platform {
@@ -32,25 +33,42 @@ void FillPart(TextView part, char* field, uint8_t width) {
     while (position < width) field[position++] = ' ';
 }
 
-bool PartMatches(TextView pattern, TextView name, uint8_t width) {
-    char patternField[kNameWidth];
-    char nameField[kNameWidth];
-    FillPart(pattern, patternField, width);
-    // A name's own part never holds "*"; longer parts than the width cannot match.
-    if (name.Length() > width) return false;
-    FillPart(name, nameField, width);
-    for (uint8_t i = 0; i < width; ++i)
-        if (patternField[i] != '?' && patternField[i] != nameField[i]) return false;
+bool AllQuestionMarks(const char* field, uint8_t count) {
+    for (uint8_t i = 0; i < count; ++i)
+        if (field[i] != '?') return false;
+    return true;
+}
+
+// The name's part against a field, position by position, blanks after the part; a "*"
+// in the part stands for "?" up to the width, as in a pattern.
+bool PartMatches(const char* patternField, TextView part, uint8_t width) {
+    // Longer parts than the width cannot match.
+    if (part.Length() > width) return false;
+    for (uint8_t i = 0; i < width; ++i) {
+        if (i < part.Length() && part[i] == '*') return AllQuestionMarks(patternField + i, static_cast<uint8_t>(width - i));
+        char wanted = patternField[i];
+        if (wanted == '?') continue;
+        if (wanted != (i < part.Length() ? UpperCase(part[i]) : ' ')) return false;
+    }
     return true;
 }
 
 }  // namespace
 
-bool MatchesWildcard(TextView pattern, TextView name) {
-    NameHalves patternHalves = SplitAtFirstDot(pattern);
-    NameHalves nameHalves = SplitAtFirstDot(name);
-    return PartMatches(patternHalves.name, nameHalves.name, kNameWidth) &&
-           PartMatches(patternHalves.extension, nameHalves.extension, kExtensionWidth);
+WildcardFields WildcardFieldsOf(TextView pattern) {
+    NameHalves halves = SplitAtFirstDot(pattern);
+    WildcardFields fields;
+    FillPart(halves.name, fields.name, kNameWidth);
+    FillPart(halves.extension, fields.extension, kExtensionWidth);
+    return fields;
 }
+
+bool MatchesWildcard(const WildcardFields& pattern, TextView name) {
+    NameHalves halves = SplitAtFirstDot(name);
+    return PartMatches(pattern.name, halves.name, kNameWidth) &&
+           PartMatches(pattern.extension, halves.extension, kExtensionWidth);
+}
+
+bool MatchesWildcard(TextView pattern, TextView name) { return MatchesWildcard(WildcardFieldsOf(pattern), name); }
 
 }  // namespace platform

@@ -4,8 +4,17 @@
 #pragma once
 
 #include "core/text_view.h"
+#include "platform/portable/short_names.h"
 
 namespace platform {
+
+// A pattern in its fixed-width form, made once for the many names of a listing.
+struct WildcardFields {
+    char name[kNameWidth];
+    char extension[kExtensionWidth];
+};
+WildcardFields WildcardFieldsOf(TextView pattern);
+bool MatchesWildcard(const WildcardFields& pattern, TextView name);
 
 // `pattern` and `name` are single names without a directory; case is ignored. The
 // entries "." and ".." are names without an extension.

@@ -1,6 +1,7 @@
 // A DOS program that checks what the console does on DOS alone: keys stuffed into the
 // BIOS (or read from standard input redirected from a file) with the second code of an
-// extended key, and the screen's cursor set once keys are asked for. It ends with 0
+// extended key, the screen's cursor set once keys are asked for, and the colour taken
+// at the start without the blink bit. It ends with 0
 // when all hold, or with the number of the first check that failed.
 #include "platform/api/console.h"
 #include "platform/api/program.h"
@@ -34,9 +35,39 @@ uint16_t ScreenCursorCell() {
     return cell;
 }
 
+// The far word at `segment`:`offset`, read or written through FS.
+uint16_t ReadFarWord(uint16_t segment, uint16_t offset) {
+    uint16_t word;
+    asm volatile("movw %w1, %%fs\n\tmovw %%fs:(%w2), %w0" : "=r"(word) : "r"(segment), "b"(offset) : "memory");
+    return word;
+}
+
+void WriteFarWord(uint16_t segment, uint16_t offset, uint16_t word) {
+    asm volatile("movw %w0, %%fs\n\tmovw %w1, %%fs:(%w2)" : : "r"(segment), "r"(word), "b"(offset) : "memory");
+}
+
+constexpr uint16_t kTextSegment = 0xb800;
+
+// The cell under the BIOS's cursor (0040:0050 holds its column, then its row).
+uint16_t CursorCellOffset() {
+    uint16_t place = ReadFarWord(0x40, 0x50);
+    return static_cast<uint16_t>(((place >> 8) * 80 + (place & 0xff)) * 2);
+}
+
+// Yellow on blue with the blink bit under the cursor at the start: the console takes
+// yellow on blue, so what it writes does not blink.
+bool StartColourDropsBlink() {
+    uint16_t offset = CursorCellOffset();
+    WriteFarWord(kTextSegment, offset, 0x9e00 | 'b');
+    platform::StartConsole();
+    platform::WriteCharacter('x');
+    return ReadFarWord(kTextSegment, offset) == (0x1e00 | 'x');
+}
+
 // The cells, colours, wrapping and scrolling are the contract suite's; what stays here
 // is DOS's own: keys from the BIOS or a file, and the screen's cursor.
 uint8_t FirstFailedCheck() {
+    if (!StartColourDropsBlink()) return 13;
     platform::ClearScreen();
     if (!KeysComeThrough()) return 11;
     platform::MoveCursor(10, 5);
@@ -49,7 +80,6 @@ uint8_t FirstFailedCheck() {
 }  // namespace
 
 int main(int, char**) {
-    platform::StartConsole();
     uint8_t failed = FirstFailedCheck();
     platform::SetBackgroundColour(platform::kBlack);
     platform::SetTextColour(platform::kLightGrey);

@@ -112,7 +112,7 @@ CASES = {
         ["  input params (size 0x0015):", "    vmlinuz root=/dev/ram", "  LOADLIN started from DOS-prompt",
          "WARNING: Not enough free memory (load buffer size)", "C:\\>"],
         None),
-    # DOS short of memory (DOSBox's LOADFIX.COM takes 450 KB below the interpreter): a
+    # DOS short of memory (DOSBox's LOADFIX.COM takes 430 KB below the interpreter): a
     # message file under the heap's cap that DOS cannot give room for is refused by the
     # catalogue's memory test, not ended with runtime error 203, and the session goes on.
     # A program that stays resident takes the memory above the resident part: the
@@ -133,19 +133,39 @@ CASES = {
         [("C:\\CHILD.EXE", "german", "C:\\"), ("C:\\CHILD.EXE", "full", "C:\\")],
         ["C:\\>CHILD.EXE full", "child [full]", "", "C:\\>"],
         None),
+    # Ctrl+Break while a program runs (BREAKWT.EXE waits for it alone, from the harness's
+    # timer) ends that program alone: the interpreter comes back and reads its next line.
+    "BREAKS": (
+        {"BREAKWT.EXE": "BREAKWT.EXE"},
+        ["BREAKWT", "CHILD.EXE after"],
+        [("C:\\CHILD.EXE", "after", "C:\\")],
+        ["C:\\>BREAKWT", "waiting^C", "", "C:\\>CHILD.EXE after", "child [after]", "", "C:\\>"],
+        None),
+    # Keys typed at the keyboard (TYPEKEYS.EXE) start a program; the interpreter comes
+    # back to the keyboard, where the timer's Ctrl+Break ends it (255).
+    "TYPED": (
+        {},
+        ["CHILD.EXE b"],
+        [("C:\\CHILD.EXE", "b", "C:\\")],
+        ["C:\\>CHILD.EXE b", "child [b]", "", "C:\\>^C"],
+        None),
     "LOWMEM": (
         {"BIG.MSG": lambda: (bytes([255]) + b"M" * 255) * 300},
         ["LANG BIG.MSG", "LANG ENGLISH.MSG"],
         [],
         ["C:\\>LANG BIG.MSG", "Not enougth memory", "!!!Re-use LANG to load another or default language file!!!", "",
-         "C:\\>LANG ENGLISH.MSG", "Loaded", "", "C:\\>450 kb freed."],
+         "C:\\>LANG ENGLISH.MSG", "Loaded", "", "C:\\>430 kb freed."],
         None),
 }
 
-# LOADFIX.COM ends its last line: the cursor is on the row below it.
-CURSOR_BELOW = {"LOWMEM"}
+# LOADFIX.COM ends its last line, "^C" ends the prompt: the cursor is on the row below.
+CURSOR_BELOW = {"LOWMEM", "TYPED"}
 # The program line of RUN.TXT where it is not the interpreter alone.
-RUN_LINES = {"LOWMEM": "Z:\\LOADFIX.COM -450 Y:\\TRELCMDI.EXE"}
+RUN_LINES = {"LOWMEM": "Z:\\LOADFIX.COM -430 Y:\\TRELCMDI.EXE", "TYPED": "TYPEKEYS.EXE Y:\\TRELCMDI.EXE"}
+# Ctrl+Break after these many timer ticks (DOSBox's time runs with its fixed cycles).
+BREAK_TICKS = {"BREAKS": 9, "TYPED": 27}
+# The exit code where it is not 0: ended by Ctrl+Break at the prompt.
+EXIT_CODES = {"TYPED": b"255"}
 
 
 # Cases whose programs are all started by one interpreter: each finds the same memory.
@@ -172,11 +192,13 @@ def make_case(root, name, files, keys, on_image):
     for path, content in files.items():
         if callable(content):
             content = content()
-        elif content in ("CHILD.EXE", "TRELCMDI.EXE", "TSR.EXE"):
+        elif content in ("CHILD.EXE", "TRELCMDI.EXE", "TSR.EXE", "BREAKWT.EXE"):
             content = read(os.path.join(DIST, content))
         write(os.path.join(drive, path), content)
     write(os.path.join(root, name, "KEYS.TXT"), batch(*keys))
     write(os.path.join(root, name, "RUN.TXT"), RUN_LINES.get(base, "TRELCMDI.EXE") + "\r\n")
+    if base in BREAK_TICKS:
+        write(os.path.join(root, name, "BREAK.TXT"), f"{BREAK_TICKS[base]}\n")
 
 
 def make_direct_case(root):
@@ -225,8 +247,8 @@ def check(root, name, expected_records, expected_rows, extra, break_vector, on_i
     case = os.path.join(root, name + (ON_IMAGE if on_image else ""))
     problems = []
     exit_code = read(os.path.join(case, "EXIT.TXT")).strip()
-    if exit_code != b"0":
-        problems.append(f"exit code {exit_code.decode()}, not 0")
+    if exit_code != EXIT_CODES.get(name, b"0"):
+        problems.append(f"exit code {exit_code.decode()}, not {EXIT_CODES.get(name, b'0').decode()}")
     found = records(case)
     if [record[:3] for record in found] != expected_records:
         problems.append(f"CHILD.TXT holds {found}, not {expected_records}")
@@ -258,8 +280,8 @@ MODES = {
 # The most bytes below the harness's own figure a program may find, per interpreter.
 HELD_AT_MOST = 4096
 INTERPRETERS = {"SECOND": 2}
-# Started under LOADFIX, or recording nothing.
-OTHER_MEMORY = {"LOWMEM", "LOADLIN"}
+# Started under LOADFIX or TYPEKEYS.EXE, or recording nothing.
+OTHER_MEMORY = {"LOWMEM", "LOADLIN", "TYPED"}
 # What the runs may add to C:'s root.
 MADE = {"CHILD.TXT", "B.TXT"}
 

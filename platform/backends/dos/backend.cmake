@@ -8,12 +8,15 @@ set(TREL_FUZZ OFF CACHE BOOL "" FORCE)
 
 # -mregparm=3 passes arguments in registers: assembly that calls a function of ours
 # (only the entry's call of main) sets them both ways, and assembly called from C
-# is inline, through operands.
+# is inline, through operands. -freg-struct-return hands back small structs (a TextView,
+# an IOResult) in EAX:EDX rather than through a hidden slot, whose 8-byte temporaries made
+# many functions realign their stack (2,752 bytes of TRELCMDI.EXE); no assembly routine
+# returns a struct.
 add_compile_options(-m16 -march=i386 -ffreestanding -fno-pic -fno-stack-protector
                     -fno-exceptions -fno-rtti -fno-threadsafe-statics -fno-use-cxa-atexit
                     -fno-asynchronous-unwind-tables -mpreferred-stack-boundary=2 -mregparm=3
                     -fomit-frame-pointer
-                    -ffunction-sections -fdata-sections)
+                    -ffunction-sections -fdata-sections -freg-struct-return)
 set(trel_dos_linker_script ${CMAKE_SOURCE_DIR}/platform/backends/dos/program/small_model.ld)
 add_link_options(-m16 -nostdlib -static -no-pie -Wl,--gc-sections -Wl,--build-id=none
                  -Wl,-T,${trel_dos_linker_script})
@@ -111,8 +114,9 @@ endfunction()
 
 function(trel_backend_release)
   trel_dos_release_program(trelcmdi TRELCMDI)
-  # The interpreter alone swaps itself out while a program runs (program/swap_run.h).
-  target_link_options(trelcmdi PRIVATE -Wl,--undefined=trel_run_swapped)
+  # The interpreter alone swaps itself out while a program runs: its ExecuteProgram
+  # replaces the plain one, which stays every other program's.
+  target_sources(trelcmdi PRIVATE ${CMAKE_SOURCE_DIR}/platform/backends/dos/program/interpreter/execute_swapped.cpp)
   trel_dos_release_program(catdump CATDUMP)
   trel_dos_release_program(catmake CATMAKE)
   trel_dos_release_program(setupgo SETUPGO)
@@ -123,4 +127,5 @@ endfunction()
 
 function(trel_backend_tests)
   add_subdirectory(${CMAKE_SOURCE_DIR}/tests/dos ${CMAKE_BINARY_DIR}/tests/dos)
+  add_subdirectory(${CMAKE_SOURCE_DIR}/bench/dos ${CMAKE_BINARY_DIR}/bench/dos)
 endfunction()

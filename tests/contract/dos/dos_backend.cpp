@@ -35,18 +35,16 @@ bool Lacks(Gap gap) {
         // A line read from CON waits forever in DOSBox though the keys are in the BIOS
         // buffer; why is not known yet.
         case Gap::kConsoleLineReads:
-        // Faults of the DOS backend the suite found, to be mended there: DOSBox takes
-        // "+" in names and ".." above a root, and the backend passes them on; it cuts a
-        // name to 8.3 before it measures the path.
+            return true;
         case Gap::kDosNamesRefused:
         case Gap::kPathCheckedBeforeCut:
-        // DOSBox's own error numbers, which the backend passes unchanged: 2 for every
-        // refused erase, 18 for a first search without a match.
         case Gap::kEraseRefusalCodes:
         case Gap::kNoMatchIsError2:
-        // DOSBox's search gives folders no archive bit, its AX=4300h does.
+            return false;
+        // On folder mounts DOSBox makes attributes up, the search's without the archive
+        // bit its AX=4300h gives a folder; images read both from the entry.
         case Gap::kFolderArchiveBit:
-            return true;
+            return mounts == dos::Mounts::kFolders;
         // On images DOSBox makes files and folders without the archive bit, and files
         // dated 1980.
         case Gap::kNewEntriesArchived:

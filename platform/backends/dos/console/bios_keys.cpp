@@ -1,18 +1,20 @@
 #include "platform/backends/dos/console/bios_keys.h"
 
+#include "platform/backends/dos/files/dos_call.h"
+
 namespace dos {
 
+// AH=01h: the zero flag set when no key waits.
 bool BiosKeyWaiting() {
-    uint16_t request = 0x0100;
-    uint8_t empty;
-    asm volatile("int $0x16\n\tsetz %1" : "+a"(request), "=q"(empty) : : "cc");
-    return !empty;
+    Registers registers(0x0100);
+    CallKeyboardBios(registers);
+    return !registers.Zero();
 }
 
 uint16_t BiosReadKey() {
-    uint16_t key = 0x0000;
-    asm volatile("int $0x16" : "+a"(key) : : "cc");
-    return key;
+    Registers registers;
+    CallKeyboardBios(registers);
+    return registers.ax;
 }
 
 }  // namespace dos

@@ -7,6 +7,7 @@
 #include "platform/api/console.h"
 #include "platform/api/program.h"
 #include "platform/backends/dos/console/bios_keys.h"
+#include "platform/backends/dos/files/dos_call.h"
 
 extern "C" {
 volatile uint8_t trelBreakRaised;
@@ -46,26 +47,18 @@ FarVector savedControlC;
 bool saved = false;
 bool caught = false;
 
+// INT 21h AH=35h gives the vector in ES:BX, AH=25h takes it at DS:DX.
 FarVector ReadVector(uint8_t number) {
-    uint16_t offset;
-    uint16_t segment;
-    asm volatile("pushw %%es\n\tint $0x21\n\tmovw %%es, %w1\n\tpopw %%es"
-                 : "=b"(offset), "=r"(segment)
-                 : "a"(static_cast<uint16_t>(0x3500 | number)));
-    return FarVector{offset, segment};
+    Registers registers(static_cast<uint16_t>(0x3500 | number));
+    (void)CallDos(registers);
+    return FarVector{registers.bx, registers.es};
 }
 
 void WriteVector(uint8_t number, FarVector vector) {
-    asm volatile("pushw %%ds\n\tmovw %w1, %%ds\n\tint $0x21\n\tpopw %%ds"
-                 :
-                 : "a"(static_cast<uint16_t>(0x2500 | number)), "r"(vector.segment), "d"(vector.offset)
-                 : "memory");
-}
-
-uint16_t CodeSegment() {
-    uint16_t segment;
-    asm("movw %%cs, %0" : "=r"(segment));
-    return segment;
+    Registers registers(static_cast<uint16_t>(0x2500 | number));
+    registers.ds = vector.segment;
+    registers.dx = vector.offset;
+    (void)CallDos(registers);
 }
 
 FarVector OurHandler() {

@@ -35,9 +35,7 @@ public:
     VideoCells() : ScreenCells(kPcScreenColumns, dos::ScreenRows()) {}
 
     void PutGlyphs(CellPlace place, const char* glyphs, uint8_t count) override {
-        uint16_t index = IndexOf(place);
-        for (uint8_t done = 0; done < count; ++done)
-            dos::WriteCell(static_cast<uint16_t>(index + done), CellOf(static_cast<uint8_t>(glyphs[done])));
+        dos::WriteGlyphs(IndexOf(place), glyphs, count, attribute);
     }
     // Video memory has nothing to finish at a row's end.
     void LeavingRow(CellPlace) override {}
@@ -84,7 +82,7 @@ constexpr dos::ConsoleHooks kHooks{&ShowLine, &HandOver, &dos::CatchBreak};
 
 void StartConsole() {
     dos::EnsureColourTextMode();
-    attribute = static_cast<uint8_t>(dos::ReadCell(IndexOf(dos::ReadCursor())) >> 8);
+    attribute = WithoutBlink(static_cast<uint8_t>(dos::ReadCell(IndexOf(dos::ReadCursor())) >> 8));
     dos::CatchBreak();
     // Asked before any file is opened, so that no open file can sway DOS's answer.
     (void)dos::StandardInputKeySource();
@@ -101,11 +99,12 @@ void WriteText(TextView text, uint8_t width) { WriteBytes(text, width - text.Len
 
 void WriteCharacter(char character) { WriteBytes(TextView(&character, 1)); }
 
-// The screen's cursor follows at each line end, so long output without a key wait
-// does not leave it behind; within a line it follows only before keys are read.
+// The screen's cursor follows at line ends, at most once a clock tick (55 ms), so long
+// output without a key wait does not leave it behind; within a line it follows only
+// before keys are read.
 void EndLine() {
     WriteBytes(TextView(kLineEnd, sizeof kLineEnd));
-    dos::ShowCursor();
+    dos::FollowCursor();
 }
 
 void ClearScreen() {

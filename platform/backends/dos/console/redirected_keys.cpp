@@ -20,8 +20,7 @@ bool sourceKnown = false;
 KeySource source = KeySource::kBios;
 
 KeySource AskSource() {
-    Registers registers;
-    registers.ax = 0x4400;
+    Registers registers(0x4400);
     registers.bx = kStandardInput;
     if (!CallDos(registers)) return KeySource::kBios;
     if ((registers.dx & kIsDevice) == 0) return KeySource::kFile;
@@ -30,8 +29,7 @@ KeySource AskSource() {
 }
 
 bool ReadByte(uint8_t& byte) {
-    Registers registers;
-    registers.ax = 0x3f00;
+    Registers registers(0x3f00);
     registers.bx = kStandardInput;
     registers.cx = 1;
     registers.dx = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(&byte));
@@ -40,8 +38,7 @@ bool ReadByte(uint8_t& byte) {
 
 // Moves the file one byte back (AX=4201h, CX:DX = -1).
 void GiveByteBack() {
-    Registers registers;
-    registers.ax = 0x4201;
+    Registers registers(0x4201);
     registers.bx = kStandardInput;
     registers.cx = 0xffff;
     registers.dx = 0xffff;
@@ -72,8 +69,7 @@ bool ReadFileKey(uint8_t& key) {
 }
 
 bool FileKeyWaiting() {
-    Registers registers;
-    registers.ax = 0x4406;
+    Registers registers(0x4406);
     registers.bx = kStandardInput;
     return CallDos(registers) && static_cast<uint8_t>(registers.ax) != 0;
 }

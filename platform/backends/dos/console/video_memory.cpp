@@ -1,9 +1,11 @@
 // Far accesses go through FS, which the compiled code never uses, so DS and ES stay
 // the data segment as the compiler assumes. The cursor is the BIOS's record of it in
 // its data area, read and written there; the CRTC's ports, each write of which takes
-// the time of many instructions, are told only when ShowCursor asks.
+// the time of many instructions, are told only when ShowCursor asks, or FollowCursor
+// once a tick of the BIOS's clock has passed.
 #include "platform/backends/dos/console/video_memory.h"
 
+#include "platform/backends/dos/files/dos_call.h"
 #include "platform/portable/console_constants.h"
 
 namespace dos {
@@ -14,13 +16,25 @@ constexpr uint16_t kBiosDataSegment = 0x40;
 constexpr uint16_t kLastRowOffset = 0x84;  // rows less one, kept by EGA and later BIOSes
 constexpr uint16_t kCursorOffset = 0x50;   // page 0's column, then its row
 
+constexpr uint16_t kTickCountOffset = 0x6c;
+
 // The BIOS's record of the cursor moved on since the CRTC was last told.
 bool hardwareCursorBehind = false;
+// The low word of the BIOS's tick count when the CRTC was last told.
+uint16_t shownAtTick = 0;
 
 uint8_t ReadBiosDataByte(uint16_t offset) {
     uint8_t value;
     asm volatile("movw %w1, %%fs\n\tmovb %%fs:(%w2), %0"
                  : "=q"(value)
+                 : "r"(kBiosDataSegment), "b"(offset));
+    return value;
+}
+
+uint16_t ReadBiosDataWord(uint16_t offset) {
+    uint16_t value;
+    asm volatile("movw %w1, %%fs\n\tmovw %%fs:(%w2), %w0"
+                 : "=r"(value)
                  : "r"(kBiosDataSegment), "b"(offset));
     return value;
 }
@@ -50,17 +64,27 @@ void WriteCell(uint16_t index, VideoCell cell) {
                  : "memory");
 }
 
+void WriteGlyphs(uint16_t index, const char* glyphs, uint8_t count, uint8_t attribute) {
+    if (count == 0) return;
+    uint16_t si = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(glyphs)), di = CellOffset(index), cx = count;
+    asm volatile("pushw %%es\n\tmovw %w[segment], %%es\n\tmovb %[attribute], %%ah\n"
+                 "1:\tlodsb\n\tstosw\n\tloop 1b\n\tpopw %%es"
+                 : "+S"(si), "+D"(di), "+c"(cx)
+                 : [segment] "r"(kColourTextSegment), [attribute] "q"(attribute)
+                 : "eax", "memory");
+}
+
 void FillCells(uint16_t index, uint16_t count, VideoCell cell) {
     for (uint16_t done = 0; done < count; ++done) WriteCell(static_cast<uint16_t>(index + done), cell);
 }
 
 void EnsureColourTextMode() {
-    uint16_t modeAndColumns;
-    asm volatile("int $0x10" : "=a"(modeAndColumns) : "a"(static_cast<uint16_t>(0x0f00)) : "ebx");
-    uint8_t mode = static_cast<uint8_t>(modeAndColumns);
+    Registers registers(0x0f00);
+    CallVideoBios(registers);
+    uint8_t mode = static_cast<uint8_t>(registers.ax);
     if (mode == 2 || mode == 3) return;
-    uint16_t request = 0x0003;
-    asm volatile("pushl %%ebp\n\tint $0x10\n\tpopl %%ebp" : "+a"(request) : : "ebx", "ecx", "edx", "esi", "edi", "memory");
+    Registers setMode(0x0003);
+    CallVideoBios(setMode);
 }
 
 CursorPlace ReadCursor() {
@@ -79,20 +103,22 @@ void PlaceCursor(CursorPlace place) {
 void ShowCursor() {
     if (!hardwareCursorBehind) return;
     hardwareCursorBehind = false;
+    shownAtTick = ReadBiosDataWord(kTickCountOffset);
     CursorPlace place = ReadCursor();
-    asm volatile("int $0x10"
-                 :
-                 : "a"(static_cast<uint16_t>(0x0200)), "b"(static_cast<uint16_t>(0)),
-                   "d"(static_cast<uint16_t>(place.row << 8 | place.column)));
+    Registers registers(0x0200);  // BH = 0: page 0
+    registers.dx = static_cast<uint16_t>(place.row << 8 | place.column);
+    CallVideoBios(registers);
+}
+
+void FollowCursor() {
+    if (ReadBiosDataWord(kTickCountOffset) != shownAtTick) ShowCursor();
 }
 
 void ScrollScreenUp(uint8_t attribute) {
-    uint16_t bottomRight = static_cast<uint16_t>((ScreenRows() - 1) << 8 | (platform::kPcScreenColumns - 1));
-    asm volatile("pushl %%ebp\n\tint $0x10\n\tpopl %%ebp"
-                 :
-                 : "a"(static_cast<uint16_t>(0x0601)), "b"(static_cast<uint16_t>(attribute << 8)),
-                   "c"(static_cast<uint16_t>(0)), "d"(bottomRight)
-                 : "memory");
+    Registers registers(0x0601);  // one row; CX = 0: from the top left corner
+    registers.bx = static_cast<uint16_t>(attribute << 8);
+    registers.dx = static_cast<uint16_t>((ScreenRows() - 1) << 8 | (platform::kPcScreenColumns - 1));
+    CallVideoBios(registers);
 }
 
 }  // namespace dos

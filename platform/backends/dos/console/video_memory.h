@@ -14,6 +14,8 @@ uint8_t ScreenRows();
 // `index` counts cells from the top left corner, row by row.
 VideoCell ReadCell(uint16_t index);
 void WriteCell(uint16_t index, VideoCell cell);
+// `count` characters from `glyphs` into the cells from `index` on, in `attribute`.
+void WriteGlyphs(uint16_t index, const char* glyphs, uint8_t count, uint8_t attribute);
 void FillCells(uint16_t index, uint16_t count, VideoCell cell);
 
 // Switches to mode 3 unless an 80-column colour text mode is on.
@@ -30,6 +32,9 @@ CursorPlace ReadCursor();
 void PlaceCursor(CursorPlace place);
 // The cursor on the screen brought to where the BIOS's stands, if it moved.
 void ShowCursor();
+// ShowCursor once the BIOS's clock ticked since the screen's cursor was last placed:
+// the eye sees it follow, and a row's end costs no port writes most of the time.
+void FollowCursor();
 
 // Moves the whole screen up one row; the new bottom row is blank in `attribute`.
 void ScrollScreenUp(uint8_t attribute);

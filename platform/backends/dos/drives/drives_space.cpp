@@ -12,8 +12,7 @@ constexpr int32_t kLargestFigure = 2147483647;
 // AX sectors per cluster (FFFFh for a missing drive), BX free clusters, CX bytes per
 // sector.
 int32_t FreeDiskSpace(uint8_t drive) {
-    dos::Registers registers;
-    registers.ax = 0x3600;
+    dos::Registers registers(0x3600);
     registers.dx = drive;
     dos::CallDos(registers);
     if (registers.ax == 0xffff) return -1;

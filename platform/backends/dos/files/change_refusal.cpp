@@ -10,8 +10,7 @@ namespace dos {
 
 uint16_t RefusalOfChange(TextView name) {
     if (name.IsEmpty() || platform::IsDeviceName(LastNameOf(name))) return 0;
-    Registers registers;
-    registers.ax = 0x4300;
+    Registers registers(0x4300);
     if (!CallDosOnName(registers, name)) return 0;
     return (registers.cx & (platform::kReadOnly | platform::kDirectory)) != 0 ? platform::kAccessDenied : 0;
 }

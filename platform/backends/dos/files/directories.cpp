@@ -2,6 +2,7 @@
 // files erased, through INT 21h AH=39h, 3Ah and 41h: each takes a name at DS:DX.
 #include "platform/api/directories.h"
 #include "platform/api/errors.h"
+#include "platform/api/files.h"
 #include "platform/backends/dos/files/change_refusal.h"
 #include "platform/backends/dos/files/checked_path.h"
 #include "platform/backends/dos/files/dos_call.h"
@@ -14,18 +15,26 @@ namespace platform {
 namespace {
 
 IOResult CallWithName(uint16_t function, TextView name) {
-    dos::Registers registers;
-    registers.ax = function;
+    dos::Registers registers(function);
     return dos::CallDosWithName(registers, name);
 }
 
 // 1 for A: the drive number that 0 (the current drive) stands for.
 uint8_t DriveNumber(uint8_t drive) {
     if (drive != 0) return drive;
-    dos::Registers registers;
-    registers.ax = 0x1900;
+    dos::Registers registers(0x1900);
     dos::CallDos(registers);
     return static_cast<uint8_t>((registers.ax & 0xff) + 1);
+}
+
+// Whether the folder part of `name` is no directory. A root, or no folder part, is
+// taken as there: DOS itself tells a missing drive.
+bool FolderIsMissing(TextView name) {
+    TextView folder = name.Slice(0, static_cast<uint8_t>(name.Length() - dos::LastNameOf(name).Length()));
+    if (folder.Last() == '\\') folder = folder.Slice(0, static_cast<uint8_t>(folder.Length() - 1));
+    if (folder.IsEmpty() || folder.Last() == ':') return false;
+    dos::Registers registers(0x4300);
+    return !dos::CallDosOnName(registers, folder) || (registers.cx & kDirectory) == 0;
 }
 
 }  // namespace
@@ -36,10 +45,10 @@ Text255 CurrentDirectory(uint8_t drive) {
     text.Append(static_cast<char>('A' + number - 1));
     text.Append(":\\");
     char path[64];  // DOS writes at most 63 characters and a NUL at DS:SI
-    uint16_t ax = 0x4700;
-    bool failed = false;
-    asm volatile("int $0x21" : "+a"(ax), "=@ccc"(failed) : "d"(uint16_t{number}), "S"(path) : "memory");
-    if (failed) return text;
+    dos::Registers registers(0x4700);
+    registers.dx = number;
+    registers.si = dos::OffsetOf(path);
+    if (!dos::CallDos(registers)) return text;
     for (uint8_t index = 0; index < sizeof path && path[index] != '\0'; ++index) text.Append(path[index]);
     return text;
 }
@@ -65,10 +74,15 @@ IOResult RemoveDirectory(TextView path) {
     return CallWithName(0x3a00, path);
 }
 
+// A device is no file to erase (DOSBox says 2 for NUL), and DOSBox says 2 in a missing
+// directory too, where DOS says 3.
 IOResult EraseFile(TextView name) {
+    if (IsDeviceName(dos::LastNameOf(name))) return RecordIOResult(kAccessDenied);
     uint16_t refusal = dos::RefusalOfChange(name);
     if (refusal != 0) return RecordIOResult(refusal);
-    return CallWithName(0x4100, name);
+    IOResult result = CallWithName(0x4100, name);
+    if (result.code == kFileNotFound && FolderIsMissing(name)) return RecordIOResult(kPathNotFound);
+    return result;
 }
 
 }  // namespace platform

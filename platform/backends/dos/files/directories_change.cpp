@@ -10,8 +10,7 @@ namespace platform {
 namespace {
 
 uint8_t CurrentDriveIndex() {
-    dos::Registers registers;
-    registers.ax = 0x1900;
+    dos::Registers registers(0x1900);
     (void)dos::CallDos(registers);
     return static_cast<uint8_t>(registers.ax);
 }
@@ -21,8 +20,7 @@ bool SelectDrive(char letter) {
     if (letter >= 'a' && letter <= 'z') letter = static_cast<char>(letter - 'a' + 'A');
     if (letter < 'A' || letter > 'Z') return false;
     auto index = static_cast<uint8_t>(letter - 'A');
-    dos::Registers registers;
-    registers.ax = 0x0e00;
+    dos::Registers registers(0x0e00);
     registers.dx = index;
     (void)dos::CallDos(registers);
     return CurrentDriveIndex() == index;
@@ -36,8 +34,7 @@ IOResult ChangeToExpanded(TextView path) {
     if (directory.Length() > kRootLength && directory[directory.Length() - 1] == '\\')
         directory = directory.Slice(0, static_cast<uint8_t>(directory.Length() - 1));
     if (dos::IsRefused(expanded) || directory.Length() > kLongestDosDirectory) return RecordIOResult(kPathNotFound);
-    dos::Registers registers;
-    registers.ax = 0x3b00;
+    dos::Registers registers(0x3b00);
     return dos::CallDosWithName(registers, directory);
 }
 

@@ -11,9 +11,9 @@ namespace platform {
 // DOSBox takes ".." at a root: refused here, as ChangeDirectory refuses it.
 IOResult ChangeToParentDirectory() {
     if (CurrentDirectory(0).Length() <= kRootLength) return RecordIOResult(kPathNotFound);
-    dos::Registers registers;
-    registers.ax = 0x3b00;
-    return dos::CallDosWithName(registers, "..");
+    dos::Registers registers(0x3b00);
+    bool succeeded = dos::CallDosOnNameAsIs(registers, "..");
+    return dos::DosResult(succeeded, registers.ax);
 }
 
 }  // namespace platform

@@ -5,35 +5,92 @@
 
 namespace dos {
 
-bool CallDos(Registers& registers) {
-    bool failed = false;
-    asm volatile("int $0x21"
-                 : "+a"(registers.ax), "+b"(registers.bx), "+c"(registers.cx), "+d"(registers.dx),
-                   "=@ccc"(failed)
-                 :
-                 : "memory");
-    return !failed;
-}
-
 namespace {
 
-// Make, remove or enter a directory, or create a file.
-bool NamesDirectoryOrNewEntry(uint16_t function) {
-    uint8_t service = static_cast<uint8_t>(function >> 8);
-    return service >= 0x39 && service <= 0x3c;
+constexpr uint8_t kVideoBios = 0x10;
+constexpr uint8_t kKeyboardBios = 0x16;
+
+// Every interrupt the backend raises passes here: INT 21h unless `vector` names one of
+// the BIOS's two (an INT instruction holds its number, so the three are chosen between
+// inside). ES, DS and the vector are read from the stack (SS) before EBP, which the
+// BIOS may clobber, is pushed; DS and ES come back from SS, which is the data segment in
+// the small model.
+__attribute__((noinline)) void Interrupt(uint8_t vector, Registers& registers) {
+    uint16_t data = DataSegment();
+    uint16_t ds = registers.ds == 0 ? data : registers.ds, es = registers.es == 0 ? data : registers.es, flags;
+    asm volatile(
+        "movw %[es], %%es\n\t"
+        "movw %[ds], %%ds\n\t"
+        "cmpb %[video], %[vector]\n\t"
+        "je 1f\n\t"
+        "cmpb %[keyboard], %[vector]\n\t"
+        "je 2f\n\t"
+        "pushl %%ebp\n\t"
+        "int $0x21\n\t"
+        "jmp 3f\n"
+        "1:\tpushl %%ebp\n\t"
+        "int %[video]\n\t"
+        "jmp 3f\n"
+        "2:\tpushl %%ebp\n\t"
+        "int %[keyboard]\n"
+        "3:\tpopl %%ebp\n\t"
+        "movw %%es, %[es]\n\t"
+        "pushw %%ss\n\tpopw %%ds\n\t"
+        "pushw %%ss\n\tpopw %%es\n\t"
+        "pushfw\n\t"
+        "popw %[flags]"
+        : "+a"(registers.ax), "+b"(registers.bx), "+c"(registers.cx), "+d"(registers.dx), "+S"(registers.si),
+          "+D"(registers.di), [es] "+m"(es), [flags] "=m"(flags)
+        : [ds] "m"(ds), [vector] "m"(vector), [video] "i"(kVideoBios), [keyboard] "i"(kKeyboardBios)
+        : "cc", "memory");
+    registers.es = es;
+    registers.flags = flags;
 }
 
 }  // namespace
 
-bool CallDosOnName(Registers& registers, TextView name) {
-    uint16_t refusal = RefusalOfName(name, NamesDirectoryOrNewEntry(registers.ax));
+__attribute__((noinline)) Registers::Registers(uint16_t function)
+    : ax(function), bx(0), cx(0), dx(0), si(0), di(0), ds(0), es(0) {}
+
+bool CallDos(Registers& registers) {
+    Interrupt(0x21, registers);
+    return !registers.Carry();
+}
+
+void CallVideoBios(Registers& registers) { Interrupt(kVideoBios, registers); }
+
+void CallKeyboardBios(Registers& registers) { Interrupt(kKeyboardBios, registers); }
+
+namespace {
+
+constexpr uint8_t kFindFirst = 0x4e;
+
+// Make, remove or enter a directory (AH=39h to 3Bh), or create a file (3Ch).
+NameUse UseOf(uint16_t function) {
+    auto service = static_cast<uint8_t>(function >> 8);
+    if (service == kFindFirst) return NameUse::kPattern;
+    return service >= 0x39 && service <= 0x3c ? NameUse::kNewEntry : NameUse::kEntry;
+}
+
+bool Refuse(Registers& registers, uint16_t refusal) {
+    registers.ax = refusal;
+    return false;
+}
+
+}  // namespace
+
+bool CallDosOnNameAsIs(Registers& registers, TextView name) {
+    uint16_t refusal = RefusalOfName(name, UseOf(registers.ax) == NameUse::kNewEntry);
     AsciizName asciiz;
-    if (refusal != 0 || !MakeAsciizName(name, asciiz)) {
-        registers.ax = refusal;
-        return false;
-    }
-    registers.dx = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(asciiz.characters));
+    if (refusal != 0 || !MakeAsciizName(name, asciiz)) return Refuse(registers, refusal);
+    registers.dx = OffsetOf(asciiz.characters);
     return CallDos(registers);
+}
+
+bool CallDosOnName(Registers& registers, TextView name) {
+    uint16_t refusal = RefusalOfName(name, false) != 0 ? 0 : HostRefusalOfName(name, UseOf(registers.ax));
+    if (refusal != 0) return Refuse(registers, refusal);
+    return CallDosOnNameAsIs(registers, name);
 }
 
 platform::IOResult CallDosWithName(Registers& registers, TextView name) {

@@ -1,5 +1,6 @@
-// One INT 21h call with the general registers, and the one place where a DOS error
-// number becomes a result of the platform API.
+// The one seam to DOS and the BIOS: a software interrupt with the registers it reads
+// and sets (AX to DI, DS, ES and the flags it returns), and the one place where a DOS
+// error number becomes a result of the platform API.
 #pragma once
 
 #include <cstdint>
@@ -9,15 +10,54 @@
 
 namespace dos {
 
+// DS, which is SS and ES too in the small model: the segment of every object we hold.
+inline uint16_t DataSegment() {
+    uint16_t segment;
+    asm("movw %%ds, %0" : "=r"(segment));
+    return segment;
+}
+
+inline uint16_t CodeSegment() {
+    uint16_t segment;
+    asm("movw %%cs, %0" : "=r"(segment));
+    return segment;
+}
+
+template <typename Object>
+uint16_t OffsetOf(const Object* object) {
+    return static_cast<uint16_t>(reinterpret_cast<uintptr_t>(object));
+}
+
+// What a call reads, and what it returned. A segment of 0 stands for the data segment
+// (segment 0 holds the interrupt vectors, never an object of ours): every pointer
+// points there unless the call sets another, and no call site pays for reading DS.
+// Every register starts at 0 but AX, the function; made out of line, as zeroing the set
+// at each call site cost more than the call.
 struct Registers {
-    uint16_t ax = 0, bx = 0, cx = 0, dx = 0;
+    Registers() : Registers(0) {}
+    explicit Registers(uint16_t function);
+
+    uint16_t ax, bx, cx, dx, si, di;
+    uint16_t ds, es;
+    uint16_t flags;  // as the interrupt returned them
+
+    bool Carry() const { return (flags & 0x0001) != 0; }
+    bool Zero() const { return (flags & 0x0040) != 0; }
 };
-// Calls INT 21h with DS = ES = the data segment; false when DOS set the carry flag
-// (AX then holds its error number).
+
+// INT 21h; false when DOS set the carry flag (AX then holds its error number). DS and
+// ES are the data segment again afterwards; `registers.es` holds what DOS left in ES.
 bool CallDos(Registers& registers);
-// CallDos with `name` at DS:DX, NUL-terminated; a name RefusalOfName refuses
-// (dos_names.h) fails with AX = its error, DOS unasked.
+// INT 10h and INT 16h of the BIOS, alike.
+void CallVideoBios(Registers& registers);
+void CallKeyboardBios(Registers& registers);
+
+// CallDos with `name` at DS:DX, NUL-terminated; a name RefusalOfName or
+// HostRefusalOfName refuses (dos_names.h) fails with AX = its error, DOS unasked.
 bool CallDosOnName(Registers& registers, TextView name);
+// CallDosOnName with RefusalOfName's checks only: for a name known to pass the host's
+// rules, without the path expansion they may need (SETUPGO.EXE's "..").
+bool CallDosOnNameAsIs(Registers& registers, TextView name);
 // CallDosOnName's outcome as DosResult gives it; AX holds what DOS returned.
 platform::IOResult CallDosWithName(Registers& registers, TextView name);
 // The result of a call: success, or DOS's error number recorded for LastIOResult.

@@ -1,9 +1,55 @@
 #include "platform/backends/dos/files/dos_names.h"
 
 #include "platform/api/errors.h"
+#include "platform/backends/dos/files/checked_path.h"
 #include "platform/portable/path_expansion.h"
+#include "platform/portable/short_names.h"
 
 namespace dos {
+namespace {
+
+bool HoldsTwoDots(TextView text) {
+    for (uint8_t index = 1; index < text.Length(); ++index)
+        if (text[index - 1] == '.' && text[index] == '.') return true;
+    return false;
+}
+
+// A folder's length without its final "\", which a root keeps.
+uint8_t FolderLength(TextView folder) {
+    bool separatorOnly = folder.Length() > platform::kRootLength && folder.Last() == '\\';
+    return separatorOnly ? static_cast<uint8_t>(folder.Length() - 1) : folder.Length();
+}
+
+// Whether the text as typed tells all its expansion would: a folder part given from
+// its root whose length fits (expanding only drops "." from it), or none and a last
+// name of at most 12 characters (in a current directory of at most 63 it stays within
+// 79). Expanding asks DOS for the current directory: most names are spared it.
+bool MeasuredAsTyped(TextView folder, TextView name) {
+    if (HoldsTwoDots(folder)) return false;
+    if (folder.IsEmpty()) return name.Length() <= platform::kNameWidth + 1 + platform::kExtensionWidth;
+    bool fromRoot = folder.Length() >= platform::kRootLength && folder[1] == ':' && folder[2] == '\\';
+    return fromRoot && FolderLength(folder) <= platform::kLongestDosDirectory;
+}
+
+// As the host measures it: the folder part expanded, then the last name as typed.
+bool FitsOnceExpanded(TextView folder, TextView name) {
+    platform::ExpandedPath expanded = platform::ExpandAgainstCurrentDirectory(folder.IsEmpty() ? TextView(".") : folder);
+    TextView path = expanded.text.View();
+    uint16_t separator = path.Last() == '\\' ? 0 : 1;
+    return !IsRefused(expanded) && FolderLength(path) <= platform::kLongestDosDirectory &&
+           path.Length() + separator + name.Length() <= platform::kLongestDosName;
+}
+
+uint16_t RefusalOfLastName(TextView name, NameUse use) {
+    if (use == NameUse::kPattern || name.IsEmpty() || name[0] == '.' || platform::IsDeviceName(name)) return 0;
+    if (platform::IsLongerThanShortName(name))
+        return platform::CutsToValidShortName(name) ? 0 : platform::kPathNotFound;
+    if (platform::IsValidShortName(name)) return 0;
+    return use == NameUse::kNewEntry ? platform::kPathNotFound : platform::kFileNotFound;
+}
+
+}  // namespace
+
 TextView LastNameOf(TextView path) {
     uint8_t start = path.Length();
     while (start > 0 && path[start - 1] != '\\' && path[start - 1] != ':') --start;
@@ -23,6 +69,16 @@ bool MakeAsciizName(TextView text, AsciizName& name) {
     for (uint8_t index = 0; index < text.Length(); ++index) name.characters[index] = text[index];
     name.characters[text.Length()] = '\0';
     return true;
+}
+
+uint16_t HostRefusalOfName(TextView text, NameUse use) {
+    TextView name = LastNameOf(text);
+    auto folderLength = static_cast<uint8_t>(text.Length() - name.Length());
+    // "README." is README; "." and ".." (and names DOS refuses) begin with a dot.
+    if (name.Length() > 1 && name[0] != '.' && name.Last() == '.') name = name.Slice(0, static_cast<uint8_t>(name.Length() - 1));
+    TextView folder = text.Slice(0, folderLength);
+    if (!MeasuredAsTyped(folder, name) && !FitsOnceExpanded(folder, name)) return platform::kPathNotFound;
+    return RefusalOfLastName(name, use);
 }
 
 }  // namespace dos

@@ -23,4 +23,17 @@ uint16_t RefusalOfName(TextView text, bool directoryOrNewEntry);
 // False when RefusalOfName refuses the name; `name` is then not to be used.
 bool MakeAsciizName(TextView text, AsciizName& name);
 
+// What a call does with its name.
+enum class NameUse : uint8_t {
+    kEntry,     // opens, reads or erases an entry
+    kNewEntry,  // makes, removes or enters a directory, or creates a file
+    kPattern,   // searches: the last name may hold wildcards
+};
+// The host's refusals of names DOS (DOSBox) takes, 0 for none, after RefusalOfName:
+// path not found for ".." above the root, and for a name longer than 79 characters or
+// a directory deeper than 66 once expanded, measured as typed before DOS cuts its names
+// to 8.3; a last name that is no DOS name: path not found, or file not found for an
+// 8.3-shaped one that is only looked for (no entry bears it).
+uint16_t HostRefusalOfName(TextView text, NameUse use);
+
 }  // namespace dos

@@ -17,15 +17,13 @@ bool CallAttributes(dos::Registers& registers, TextView name) {
 }  // namespace
 
 uint8_t GetAttributes(TextView name) {
-    dos::Registers registers;
-    registers.ax = 0x4300;
+    dos::Registers registers(0x4300);
     if (!CallAttributes(registers, name)) return 0;
     return static_cast<uint8_t>(registers.cx);
 }
 
 void SetAttributes(TextView name, uint8_t attributes) {
-    dos::Registers registers;
-    registers.ax = 0x4301;
+    dos::Registers registers(0x4301);
     registers.cx = attributes;
     CallAttributes(registers, name);
 }

@@ -12,30 +12,29 @@ constexpr uint16_t kLargestFarStep = 0x8000;
 
 uint16_t Step(uint16_t remaining) { return remaining < kLargestFarStep ? remaining : kLargestFarStep; }
 
-bool Transfer(uint16_t function, FileHandle& file, const void* buffer, uint16_t count, uint16_t& done) {
-    dos::Registers registers;
+// The bytes at DS:DX, DS the data segment unless the caller set another.
+bool Transfer(uint16_t function, FileHandle& file, dos::Registers& registers, uint16_t count, uint16_t& done) {
     registers.ax = function;
     registers.bx = static_cast<uint16_t>(file.handle);
     registers.cx = count;
-    registers.dx = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(buffer));
     bool succeeded = dos::CallDos(registers);
     done = registers.ax;
     return succeeded;
 }
 
+bool Transfer(uint16_t function, FileHandle& file, const void* buffer, uint16_t count, uint16_t& done) {
+    dos::Registers registers;
+    registers.dx = dos::OffsetOf(buffer);
+    return Transfer(function, file, registers, count, done);
+}
+
 // Transfer with the bytes at a far linear address: DS is that segment for the call
 // alone, so no copy passes through the data segment.
 bool TransferFar(uint16_t function, FileHandle& file, uint32_t address, uint16_t count, uint16_t& done) {
-    uint16_t ax = function;
-    bool failed = false;
-    asm volatile("pushw %%ds\n\tmovw %w[segment], %%ds\n\tint $0x21\n\tpopw %%ds"
-                 : "+a"(ax), "=@ccc"(failed)
-                 : "b"(static_cast<uint16_t>(file.handle)), "c"(count), "d"(static_cast<uint16_t>(address & 15)),
-                   [segment] "r"(static_cast<uint16_t>(address >> 4))
-                 : "memory");
-    if (failed) return false;
-    done = ax;
-    return true;
+    dos::Registers registers;
+    registers.ds = static_cast<uint16_t>(address >> 4);
+    registers.dx = static_cast<uint16_t>(address & 15);
+    return Transfer(function, file, registers, count, done);
 }
 
 }  // namespace

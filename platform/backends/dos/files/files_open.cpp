@@ -26,8 +26,7 @@ IOResult OpenWith(FileHandle& file, TextView name, uint16_t function, int16_t st
     }
     uint16_t refusal = ChangesFile(function) ? dos::RefusalOfChange(name) : 0;
     if (refusal != 0) return dos::DosResult(false, refusal);
-    dos::Registers registers;
-    registers.ax = function;
+    dos::Registers registers(function);
     IOResult result = dos::CallDosWithName(registers, name);
     if (result.Succeeded()) file.handle = static_cast<int16_t>(registers.ax);
     dos::ForgetLookedAtByte(file);
@@ -49,8 +48,7 @@ IOResult CloseFile(FileHandle& file) {
     int16_t handle = file.handle;
     file.handle = FileHandle::kClosed;
     if (handle < kFirstOwnHandle) return {kNoError};
-    dos::Registers registers;
-    registers.ax = 0x3e00;
+    dos::Registers registers(0x3e00);
     registers.bx = static_cast<uint16_t>(handle);
     bool succeeded = dos::CallDos(registers);
     return dos::DosResult(succeeded, registers.ax);

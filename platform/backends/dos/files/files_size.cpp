@@ -10,8 +10,7 @@ constexpr uint32_t kLargestSize = 2147483647;
 
 // AL = how: 0 from the start, 1 from the position, 2 from the end.
 bool Seek(FileHandle& file, uint8_t how, uint32_t distance, uint32_t& position) {
-    dos::Registers registers;
-    registers.ax = static_cast<uint16_t>(0x4200 | how);
+    dos::Registers registers(static_cast<uint16_t>(0x4200 | how));
     registers.bx = static_cast<uint16_t>(file.handle);
     registers.cx = static_cast<uint16_t>(distance >> 16);
     registers.dx = static_cast<uint16_t>(distance);

@@ -13,21 +13,17 @@ struct ResolvedName {
 };
 
 bool Exists(TextView name) {
-    dos::Registers registers;
-    registers.ax = 0x4300;
+    dos::Registers registers(0x4300);
     return dos::CallDosOnName(registers, name);
 }
 
 bool Resolve(TextView name, ResolvedName& resolved) {
     dos::AsciizName asciiz;
     if (!dos::MakeAsciizName(name, asciiz)) return false;
-    uint16_t ax = 0x6000;
-    bool failed = false;
-    asm volatile("int $0x21"
-                 : "+a"(ax), "=@ccc"(failed)
-                 : "S"(asciiz.characters), "D"(resolved.characters)
-                 : "memory");
-    return !failed;
+    dos::Registers registers(0x6000);
+    registers.si = dos::OffsetOf(asciiz.characters);
+    registers.di = dos::OffsetOf(resolved.characters);
+    return dos::CallDos(registers);
 }
 
 bool SameText(const ResolvedName& first, const ResolvedName& second) {

@@ -59,7 +59,7 @@ bool FindNextDosEntry() {
 
 // What the host's search would find of DOS's finds.
 struct HostView {
-    TextView pattern;  // its last name
+    platform::WildcardFields pattern;  // of its last name
     bool atRoot;
 };
 
@@ -70,18 +70,21 @@ bool SearchesRoot(TextView pattern) {
 
 // DOS finds devices (DOSBox NUL) and matches wildcards in its own way (DOSBox ".." to
 // "?.*"); the host lists no device and matches by its rule.
-bool HostWouldList(const FoundEntry& entry, const HostView& host) {
+bool HostWouldList(const FoundEntry& entry, TextView name, const HostView& host) {
     if (host.atRoot && IsDotEntry(entry)) return false;
-    TextView name = NameOf(entry);
     if ((entry.attributes & kDevice) != 0 || platform::IsDeviceName(name)) return false;
     return platform::MatchesWildcard(host.pattern, name);
 }
 
 // DOSBox's image drives give a name without extension a dot after it ("S99."), which
-// no DOS name has: it is cut off before the entry is filtered, sorted or kept.
-void DropTrailingDot(FoundEntry& entry) {
-    uint8_t length = NameOf(entry).Length();
-    if (length > 1 && entry.name[0] != '.' && entry.name[length - 1] == '.') entry.name[length - 1] = '\0';
+// no DOS name has: it is cut off before the entry is filtered, sorted or kept. The name
+// left, measured once for the checks.
+TextView WithoutTrailingDot(FoundEntry& entry) {
+    TextView name = NameOf(entry);
+    uint8_t length = name.Length();
+    if (length <= 1 || entry.name[0] == '.' || entry.name[length - 1] != '.') return name;
+    entry.name[length - 1] = '\0';
+    return name.Slice(0, static_cast<uint8_t>(length - 1));
 }
 
 // The rest of the search, after AH=4Eh filled the first entry; false when the
@@ -90,8 +93,7 @@ bool GatherEntries(const WorkBlock& work, const HostView& host, uint16_t& count)
     uint32_t base = LinearAddress(work.segment);
     count = 0;
     for (bool found = true; found; found = FindNextDosEntry()) {
-        DropTrailingDot(area.entry);
-        if (!HostWouldList(area.entry, host)) continue;
+        if (!HostWouldList(area.entry, WithoutTrailingDot(area.entry), host)) continue;
         if (count == work.capacity) return false;
         // A directory entry holds no size on DOS; DOSBox gives the host folder's.
         if ((area.entry.attributes & platform::kDirectory) != 0) area.entry.size = 0;
@@ -139,11 +141,14 @@ uint16_t TakeListing(TextView pattern, uint8_t attributeMask, Listing& listing) 
     registers.ax = 0x4e00;
     registers.cx = attributeMask;
     Text255 asked = DosPatternOf(pattern);
-    if (!CallDosOnName(registers, asked.View())) return registers.ax;
+    // DOS (DOSBox too) says 18 when nothing matches; "no more files" is for a search
+    // that found some, a first search finds no file.
+    if (!CallDosOnName(registers, asked.View()))
+        return registers.ax == platform::kNoMoreFiles ? uint16_t{platform::kFileNotFound} : registers.ax;
     WorkBlock work = TakeWorkBlock();
     if (work.segment == 0) return kNotEnoughMemory;
     uint16_t count = 0;
-    if (!GatherEntries(work, HostView{LastNameOf(pattern), SearchesRoot(asked.View())}, count)) {
+    if (!GatherEntries(work, HostView{platform::WildcardFieldsOf(LastNameOf(pattern)), SearchesRoot(asked.View())}, count)) {
         GiveBackDosBlock(work.segment);
         return kNotEnoughMemory;
     }

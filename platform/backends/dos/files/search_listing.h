@@ -15,8 +15,8 @@ struct Listing {
     uint16_t count = 0;
 };
 
-// 0 with the listing; else DOS's error of AH=4Eh (nothing matched, a bad path) or 8
-// when the listing does not fit in the memory DOS has left.
+// 0 with the listing; else DOS's error of AH=4Eh (a bad path; 2 when nothing matched)
+// or 8 when the listing does not fit in the memory DOS has left.
 uint16_t TakeListing(TextView pattern, uint8_t attributeMask, Listing& listing);
 FoundEntry ListingEntry(const Listing& listing, uint16_t index);
 // Gives the block back; the listing is empty then.

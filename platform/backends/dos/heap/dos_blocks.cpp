@@ -1,5 +1,7 @@
 #include "platform/backends/dos/heap/dos_blocks.h"
 
+#include "platform/backends/dos/files/dos_call.h"
+
 namespace dos {
 namespace {
 
@@ -7,32 +9,34 @@ constexpr uint16_t kLastFit = 2;
 
 // INT 21h AH=48h; on failure `paragraphs` becomes the largest block DOS has.
 bool Allocate(uint16_t& paragraphs, uint16_t& segment) {
-    uint16_t ax = 0x4800;
-    bool failed = false;
-    asm volatile("int $0x21" : "+a"(ax), "+b"(paragraphs), "=@ccc"(failed) : : "memory");
-    segment = ax;
-    return !failed;
+    Registers registers(0x4800);
+    registers.bx = paragraphs;
+    bool taken = CallDos(registers);
+    paragraphs = registers.bx;
+    segment = registers.ax;
+    return taken;
 }
 
 uint16_t Strategy() {
-    uint16_t ax = 0x5800;
-    asm volatile("int $0x21" : "+a"(ax) : : "cc", "memory");
-    return ax;
+    Registers registers(0x5800);
+    (void)CallDos(registers);
+    return registers.ax;
 }
 
 void SetStrategy(uint16_t strategy) {
-    asm volatile("int $0x21" : : "a"(0x5801), "b"(strategy) : "cc", "memory");
+    Registers registers(0x5801);
+    registers.bx = strategy;
+    (void)CallDos(registers);
 }
 
 // INT 21h AH=4Ah; on failure `paragraphs` becomes the most the block could have.
 bool Resize(uint16_t segment, uint16_t& paragraphs) {
-    uint16_t ax = 0x4a00;
-    bool failed = false;
-    asm volatile("pushw %%es\n\tmovw %w[segment], %%es\n\tint $0x21\n\tpopw %%es"
-                 : "+a"(ax), "+b"(paragraphs), "=@ccc"(failed)
-                 : [segment] "r"(segment)
-                 : "memory");
-    return !failed;
+    Registers registers(0x4a00);
+    registers.bx = paragraphs;
+    registers.es = segment;
+    bool resized = CallDos(registers);
+    paragraphs = registers.bx;
+    return resized;
 }
 
 }  // namespace
@@ -51,10 +55,9 @@ uint16_t TakeDosBlock(uint16_t paragraphs, Placement placement) {
 bool ResizeDosBlock(uint16_t segment, uint16_t paragraphs) { return Resize(segment, paragraphs); }
 
 void GiveBackDosBlock(uint16_t segment) {
-    asm volatile("pushw %%es\n\tmovw %w[segment], %%es\n\tint $0x21\n\tpopw %%es"
-                 :
-                 : "a"(0x4900), [segment] "r"(segment)
-                 : "cc", "memory");
+    Registers registers(0x4900);
+    registers.es = segment;
+    (void)CallDos(registers);
 }
 
 uint16_t LargestDosBlock() {

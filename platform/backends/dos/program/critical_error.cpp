@@ -2,6 +2,11 @@
 
 #include <cstdint>
 
+#include "platform/backends/dos/files/dos_call.h"
+
+extern "C" void trel_critical_error();
+
+// The handler must be asm: DOS calls it as an interrupt and it returns with IRET.
 // AL = 3: Fail (DOS 3.1 and later).
 asm(R"(
     .section .text.critical_error,"ax",@progbits
@@ -17,17 +22,10 @@ namespace dos {
 
 // INT 21h AX=2524h takes the handler at DS:DX, which is in the code segment.
 void AnswerCriticalErrorsWithFail() {
-    asm volatile(
-        "pushw %%ds\n\t"
-        "pushw %%cs\n\t"
-        "popw %%ds\n\t"
-        "movw $trel_critical_error, %%dx\n\t"
-        "movw $0x2524, %%ax\n\t"
-        "int $0x21\n\t"
-        "popw %%ds"
-        :
-        :
-        : "ax", "dx", "cc", "memory");
+    Registers registers(0x2524);
+    registers.ds = CodeSegment();
+    registers.dx = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(&trel_critical_error));
+    (void)CallDos(registers);
 }
 
 }  // namespace dos

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/backends/dos/files/dos_call.h"
 #include "platform/backends/dos/files/text_bytes.h"
 #include "platform/backends/dos/heap/dos_blocks.h"
 #include "platform/backends/dos/heap/far_memory.h"
@@ -21,18 +22,12 @@ struct __attribute__((packed)) TableReference {
     uint16_t offset, segment;
 };
 
-uint16_t DataSegment() {
-    uint16_t segment;
-    asm("movw %%ds, %0" : "=r"(segment));
-    return segment;
-}
-
 void PointPspAt(uint16_t segment, uint16_t offset) {
     TableReference table{static_cast<uint16_t>(kHandleCount), offset, segment};
     CopyToFar(LinearAddress(trelPspSegment) + kPspHandleCount, &table, sizeof table);
 }
 
-void PointPspAtOwnTable() { PointPspAt(DataSegment(), static_cast<uint16_t>(reinterpret_cast<uintptr_t>(handleTable))); }
+void PointPspAtOwnTable() { PointPspAt(DataSegment(), OffsetOf(handleTable)); }
 
 }  // namespace
 

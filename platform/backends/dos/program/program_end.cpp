@@ -1,6 +1,7 @@
 // The end of a DOS program: the clean-up once, the break vectors given back (DOS does
 // not restore INT 1Bh), then INT 21h AH=4Ch with the code.
 #include "platform/api/program.h"
+#include "platform/backends/dos/files/dos_call.h"
 #include "platform/backends/dos/program/console_hooks.h"
 #include "platform/portable/text_bytes.h"
 
@@ -26,7 +27,8 @@ void SetCleanUp(CleanUp routine) { cleanUp = routine; }
 void ExitProgram(uint8_t code) {
     RunCleanUpOnce();
     if (dos::startedConsole != nullptr) dos::startedConsole->handOver();
-    asm volatile("int $0x21" : : "a"(static_cast<uint16_t>(0x4c00 | code)));
+    dos::Registers registers(static_cast<uint16_t>(0x4c00 | code));
+    (void)dos::CallDos(registers);
     __builtin_unreachable();
 }
 

@@ -13,8 +13,7 @@ constexpr uint16_t kStandardOutput = 1;
 // none would cut a file there.
 void WriteToStandardOutput(const char* bytes, uint16_t count) {
     if (count == 0) return;
-    dos::Registers registers;
-    registers.ax = 0x4000;
+    dos::Registers registers(0x4000);
     registers.bx = kStandardOutput;
     registers.cx = count;
     registers.dx = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(bytes));

@@ -34,12 +34,6 @@ asm(R"(
     .equ R_FILE, trel_resident_state + 392
     .equ MEDIUM_FILE, 2
 
-    .globl trel_resident_state
-    .balign 4
-trel_resident_state: .space 488
-trel_resident_stack: .space 512
-trel_resident_stack_top:
-
     .globl trel_resident_fail
 trel_resident_fail:
     movb $3, %al

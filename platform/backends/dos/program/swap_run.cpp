@@ -61,7 +61,7 @@ void DescribeImage(ResidentState& state) {
 
 // The EXEC block points at the resident's copies of the tail and the FCBs.
 void DescribeProgram(ResidentState& state, const dos::AsciizName& path, const dos::CommandTailBlock& tail,
-                     const dos::FileControlBlock (&fcbs)[2]) {
+                     const dos::FileControlBlock& first, const dos::FileControlBlock& second) {
     uint16_t resident = ResidentSegment();
     uint16_t base = OffsetOf(trel_resident_state);
     state.exec = {0,
@@ -73,8 +73,8 @@ void DescribeProgram(ResidentState& state, const dos::AsciizName& path, const do
                   resident};
     for (uint8_t index = 0; index < sizeof state.path; ++index) state.path[index] = path.characters[index];
     state.tail = tail;
-    state.fcbs[0] = fcbs[0];
-    state.fcbs[1] = fcbs[1];
+    state.fcbs[0] = first;
+    state.fcbs[1] = second;
 }
 
 bool ChooseMedium(ResidentState& state) {
@@ -140,12 +140,12 @@ void EnterResident(uint16_t resident) {
 
 }  // namespace
 
-extern "C" bool trel_run_swapped(const dos::AsciizName& path, const dos::CommandTailBlock& tail,
-                                 const dos::FileControlBlock (&fcbs)[2]) {
+bool dos::RunSwapped(const AsciizName& path, const CommandTailBlock& tail, const FileControlBlock& first,
+                     const FileControlBlock& second) {
     ResidentState state{};
     DescribeImage(state);
     if (!ChooseMedium(state)) return false;
-    DescribeProgram(state, path, tail, fcbs);
+    DescribeProgram(state, path, tail, first, second);
     uint16_t resident = ResidentSegment();
     uint16_t handles = static_cast<uint16_t>(OffsetOf(trel_resident_state) + offsetof(ResidentState, handles));
     uint16_t dataBefore = DataSegment();

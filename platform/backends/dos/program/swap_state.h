@@ -1,6 +1,6 @@
 // The resident part's state: what the interpreter tells it before a program starts and
 // what it leaves for the interpreter once it has brought it back. It lies in the code
-// segment's first paragraphs (the linker's .text.resident), which stay in memory with
+// segment right after the resident code (the linker's .resident.room), kept in memory with
 // the PSP while the rest of the image and the heap's block are swapped out.
 #pragma once
 

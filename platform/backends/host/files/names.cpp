@@ -67,7 +67,7 @@ std::string UpperCopy(const std::string& text) {
     return upper;
 }
 
-bool IsLongName(const std::string& name) { return host::IsLongerThanShortName(ViewOf(name)); }
+bool IsLongName(const std::string& name) { return platform::IsLongerThanShortName(ViewOf(name)); }
 
 bool IsListedType(unsigned char type) { return type == DT_REG || type == DT_DIR; }
 

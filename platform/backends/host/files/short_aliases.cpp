@@ -12,12 +12,6 @@ char AliasCharacter(char character) {
 
 }  // namespace
 
-bool IsLongerThanShortName(TextView name) {
-    int16_t dot = name.Find('.');
-    if (dot < 0) return name.Length() > platform::kNameWidth;
-    return dot > platform::kNameWidth || name.Length() - dot - 1 > platform::kExtensionWidth;
-}
-
 AliasStem MakeAliasStem(const char* hostName, uint16_t length) {
     uint16_t start = 0;
     while (start < length && hostName[start] == '.') ++start;

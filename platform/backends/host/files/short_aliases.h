@@ -8,10 +8,6 @@
 
 namespace host {
 
-// More than 8 characters before the first dot, or more than 3 after it: a name DOS
-// would cut.
-bool IsLongerThanShortName(TextView name);
-
 // The parts an alias is made of: name and extension upper-cased, refused characters
 // turned into "_", leading dots dropped, the extension being what follows the last dot.
 struct AliasStem {
