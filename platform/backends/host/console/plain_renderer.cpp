@@ -25,14 +25,16 @@ bool HoldsAnything(const ScreenGrid& grid, uint8_t row) { return ShownLength(gri
 std::string RowAsUtf8(const ScreenGrid& grid, uint8_t row) {
     int last = ShownLength(grid, row);
     std::string text;
-    text.reserve(static_cast<size_t>(last));
     const Cell* cells = last > 0 ? grid.RowCells(row) : nullptr;
-    for (int column = 0; column < last; ++column) {
-        uint8_t character = cells[column].character;
-        // Printable ASCII is its own glyph and its own UTF-8 byte.
-        if (character >= 32 && character < 127) text.push_back(static_cast<char>(character));
-        else AppendUtf8(text, Cp437Glyph(character));
+    int column = 0;
+    // Printable ASCII is its own glyph and its own UTF-8 byte: that run is copied at once.
+    char ascii[256];
+    while (column < last && cells[column].character >= 32 && cells[column].character < 127) {
+        ascii[column] = static_cast<char>(cells[column].character);
+        ++column;
     }
+    text.assign(ascii, static_cast<size_t>(column));
+    for (; column < last; ++column) AppendUtf8(text, Cp437Glyph(cells[column].character));
     return text;
 }
 
@@ -54,10 +56,10 @@ void PlainRenderer::TakeOutput(std::string& out) {
 }
 
 void PlainRenderer::CellWritten(uint8_t column, uint8_t row, Cell previous) {
-    // Written cells are on the screen.
-    if (Visible(previous.character) == Visible(grid_.RowCells(row)[column - 1].character)) return;
+    // Only a row already written out can change; written cells are on the screen.
     RowState& state = StateOf(row);
-    if (state == RowState::kWritten) state = RowState::kChanged;
+    if (state != RowState::kWritten) return;
+    if (Visible(previous.character) != Visible(grid_.RowCells(row)[column - 1].character)) state = RowState::kChanged;
 }
 
 void PlainRenderer::LeavingRowDownward(uint8_t row) { WriteIfPending(row); }

@@ -258,7 +258,8 @@ bool TerminalBackend::ReadPipedKeys(std::deque<uint8_t>& keys, bool wait) {
         bool ready = StandardInputIsFile();
         if (!wait && !ready && !WaitForInput(0)) return true;
         if (wait) {
-            Flush();
+            // What waits to be shown goes out before a wait; a file's keys never wait.
+            if (!ready) Flush();
             if (!ready && !WaitForInput(-1)) {
                 if (BreakMarked()) return true;
                 continue;
