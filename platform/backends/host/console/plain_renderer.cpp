@@ -62,6 +62,14 @@ void PlainRenderer::CellWritten(uint8_t column, uint8_t row, Cell previous) {
     if (Visible(previous.character) != Visible(grid_.RowCells(row)[column - 1].character)) state = RowState::kChanged;
 }
 
+void PlainRenderer::CellsWritten(uint8_t column, uint8_t row, const Cell* previous, uint8_t count) {
+    RowState& state = StateOf(row);
+    if (state != RowState::kWritten) return;
+    const Cell* now = grid_.RowCells(row) + (column - 1);
+    for (uint8_t done = 0; done < count; ++done)
+        if (Visible(previous[done].character) != Visible(now[done].character)) state = RowState::kChanged;
+}
+
 void PlainRenderer::LeavingRowDownward(uint8_t row) { WriteIfPending(row); }
 
 void PlainRenderer::ScrolledUp() {

@@ -22,6 +22,11 @@ class ScreenListener {
 public:
     // A cell was written, whether or not its content changed; `previous` is what it held.
     virtual void CellWritten(uint8_t column, uint8_t row, Cell previous) = 0;
+    // `count` cells from `column` on were written at once, each as CellWritten tells.
+    virtual void CellsWritten(uint8_t column, uint8_t row, const Cell* previous, uint8_t count) {
+        for (uint8_t done = 0; done < count; ++done)
+            CellWritten(static_cast<uint8_t>(column + done), row, previous[done]);
+    }
     // The cursor is about to leave `row` for a lower one (line end, wrap, scroll, move);
     // a move down over several rows leaves each of them.
     virtual void LeavingRowDownward(uint8_t row) = 0;
