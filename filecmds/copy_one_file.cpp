@@ -67,6 +67,16 @@ bool CopyBlocks(FileHandle& source, FileHandle& destination, int32_t sourceSize,
 // What a way out in the middle of a copy must put right: the source's attributes,
 // and the destination while it is not whole. The files are the caller's; it clears
 // the clean-up before it returns.
+// The source is set to archive only for the copy; one that is archive only already is
+// left alone, both ways.
+void MakeArchiveOnly(TextView sourceName, uint8_t savedAttributes) {
+    if (savedAttributes != platform::kArchive) platform::SetAttributes(sourceName, platform::kArchive);
+}
+
+void PutBackAttributes(TextView sourceName, uint8_t savedAttributes) {
+    if (savedAttributes != platform::kArchive) platform::SetAttributes(sourceName, savedAttributes);
+}
+
 struct CopyInProgress {
     TextView sourceName;
     uint8_t savedAttributes = 0;
@@ -82,7 +92,7 @@ void PutRightHalfDoneCopy() {
         (void)platform::EraseFile(inProgress.destinationName);
     }
     if (inProgress.source->IsOpen()) (void)platform::CloseFile(*inProgress.source);
-    platform::SetAttributes(inProgress.sourceName, inProgress.savedAttributes);
+    PutBackAttributes(inProgress.sourceName, inProgress.savedAttributes);
 }
 
 // Taken before any file is touched, so a heap that cannot supply it changes nothing.
@@ -114,7 +124,7 @@ public:
 // The source closed with its attributes back; from here a way out leaves it alone.
 void LetGoOfSource(FileHandle& source, TextView sourceName, uint8_t savedAttributes, CleanUpWhileCopying& cleanUp) {
     OrFatal(platform::CloseFile(source));
-    platform::SetAttributes(sourceName, savedAttributes);
+    PutBackAttributes(sourceName, savedAttributes);
     cleanUp.Finish();
 }
 
@@ -149,10 +159,10 @@ void CopyOneFile(TextView sourceName, TextView destinationName, TransferKind kin
     uint8_t savedAttributes = platform::GetAttributes(sourceName);
     FileHandle source;
     CleanUpWhileCopying cleanUp(sourceName, savedAttributes, source);
-    platform::SetAttributes(sourceName, platform::kArchive);
+    MakeArchiveOnly(sourceName, savedAttributes);
     (void)platform::LastIOResult();
     if (platform::OpenExistingFile(source, sourceName).Failed()) {
-        platform::SetAttributes(sourceName, savedAttributes);
+        PutBackAttributes(sourceName, savedAttributes);
         WriteColouredMessageLine(platform::kLightRed, message::kUnableToOpenFile, sourceName);
         return;
     }

@@ -4,6 +4,7 @@
 #include "core/text_format.h"
 #include "filecmds/file_commands.h"
 #include "launch/launch.h"
+#include "platform/api/paths.h"
 #include "shell/builtins.h"
 #include "shell/command_words.h"
 
@@ -52,10 +53,20 @@ constexpr Builtin kBuiltins[] = {
 // The first character is not tested: "1:" is a drive change that fails.
 bool IsDriveChange(TextView commandWord) { return commandWord.Length() == 2 && commandWord[1] == ':'; }
 
+// What the platform keeps of names lasts as long as the line's run, however it ends.
+class CommandNames {
+public:
+    CommandNames() { platform::BeginCommand(); }
+    ~CommandNames() { platform::EndCommand(); }
+    CommandNames(const CommandNames&) = delete;
+    CommandNames& operator=(const CommandNames&) = delete;
+};
+
 }  // namespace
 
 void RunCommandLine(const Text255& line) {
     if (line.IsEmpty()) return;
+    CommandNames names;
     // Each call owns its words: batch files nest through this function.
     CommandWords words(line);
     Text255 commandWord = UpperCopy(words.Word(0));

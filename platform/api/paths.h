@@ -19,6 +19,12 @@ bool IsSameFile(TextView first, TextView second);
 // expansions alike (ignoring case), or IsSameFile.
 bool NamesOneFile(TextView first, TextView second);
 
+// One command line's names: between BeginCommand and EndCommand a platform may keep the
+// folders and names it resolved rather than resolve them again at every call, as only
+// the command itself is taken to change them meanwhile. One that keeps nothing does nothing.
+void BeginCommand();
+void EndCommand();
+
 struct FileNameParts {
     ShortText<67> directory;  // up to and including the last "\" or ":"
     ShortText<8> name;        // up to the first "."

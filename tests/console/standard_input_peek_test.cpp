@@ -15,10 +15,14 @@ namespace {
 // Standard input replaced by `descriptor` while the test looks at it.
 class StandardInputSwap {
 public:
-    explicit StandardInputSwap(int descriptor) : saved_(dup(STDIN_FILENO)) { dup2(descriptor, STDIN_FILENO); }
+    explicit StandardInputSwap(int descriptor) : saved_(dup(STDIN_FILENO)) {
+        dup2(descriptor, STDIN_FILENO);
+        host::StandardInputMoved();
+    }
     ~StandardInputSwap() {
         dup2(saved_, STDIN_FILENO);
         close(saved_);
+        host::StandardInputMoved();
     }
 
 private:

@@ -1,5 +1,6 @@
 // The COPY and MOVE driver: usage and argument errors, directory and file
 // destinations, the pattern rule, the rows, and the current directories afterwards.
+#include <filesystem>
 #include <string>
 
 #include "tests/copy/copy_fixture.h"
@@ -45,6 +46,57 @@ TEST_F(CopyOrMoveTest, FileDestinationIsCreatedOrReplaced) {
     RunLine("copy a.txt b.txt");
     EXPECT_EQ(ReadHostFile("B.TXT"), "alpha");
     EXPECT_EQ(ReadHostFile("A.TXT"), "alpha");
+}
+
+// The names a command resolved are kept for it alone: the next command sees what the
+// host changed in between (the folder's time moved away, so no clock tick hides it).
+TEST_F(CopyOrMoveTest, WhatTheHostChangesBetweenTwoCommandsIsSeenByTheNext) {
+    MakeHostDirectory("OUT");
+    WriteHostFile("A.TXT", "a");
+    WriteHostFile("C.TXT", "c");
+    RunLine("COPY A.TXT OUT");
+    WriteHostFile("OUT/C.TXT", "old");
+    SetFileTime("OUT", 2001, 2, 3, 4, 5);
+    RunLine("COPY C.TXT OUT");
+    EXPECT_EQ(ReadHostFile("OUT/C.TXT"), "c") << Screen();
+
+    // A folder that became a file is a file destination.
+    std::filesystem::remove_all(DrivePath() + "/OUT");
+    WriteHostFile("OUT", "file");
+    RunLine("COPY C.TXT OUT");
+    EXPECT_EQ(ReadHostFile("OUT"), "c") << Screen();
+}
+
+// One command reads each file's attributes once: every copy still takes its own
+// source's, over old destinations of other attributes too.
+TEST_F(CopyOrMoveTest, EachCopyOfOneCommandTakesItsSourcesAttributes) {
+    struct Case {
+        const char* name;
+        uint8_t source;
+        int oldDestination;  // -1: none
+    };
+    const Case cases[] = {
+        {"A.TXT", platform::kArchive, platform::kHidden | platform::kArchive},
+        {"B.TXT", platform::kHidden | platform::kSystem, platform::kArchive},
+        {"C.TXT", platform::kReadOnly | platform::kArchive, -1},
+        {"D.TXT", platform::kArchive, -1},
+        {"E.TXT", 0, platform::kSystem},
+    };
+    AddDrive('D');
+    for (const Case& c : cases) {
+        WriteHostFile(c.name, c.name);
+        SetDosAttributes(c.name, c.source & ~platform::kReadOnly);
+        if ((c.source & platform::kReadOnly) != 0) MakeReadOnly(c.name);
+        if (c.oldDestination < 0) continue;
+        WriteHostFile(c.name, "old", 'D');
+        SetDosAttributes(c.name, static_cast<uint8_t>(c.oldDestination), 'D');
+    }
+    RunLine("COPY *.TXT D:\\");
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadHostFile(c.name, 'D'), c.name) << c.name;
+        EXPECT_EQ(Attributes(std::string("D:\\") + c.name), c.source) << c.name;
+        EXPECT_EQ(Attributes(c.name), c.source) << c.name;
+    }
 }
 
 TEST_F(CopyOrMoveTest, BareDriveMeansItsRootWhateverItsCurrentDirectory) {

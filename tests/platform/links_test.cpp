@@ -140,6 +140,24 @@ TEST_F(LinksTest, LinksLeadingInsideAreFollowed) {
     EXPECT_EQ(Text(platform::CurrentDirectory(0)), "C:\\ABSIN");
 }
 
+// A command over many files opens them from their folder held open: a link that
+// leads out of that folder but stays on the drive is still followed, one leading out of
+// the drive is still no entry.
+TEST_F(LinksTest, ACommandOverAFoldersFilesFollowsItsLinksAsEveryOpenDoes) {
+    Link("../SRC.TXT", "SUB/UPFILE.TXT");
+    MakeHostDirectory("COPIES");
+    RunLine("COPY SUB\\*.* COPIES");
+    EXPECT_EQ(ReadHostFile("COPIES/UPFILE.TXT"), "source");
+    EXPECT_EQ(ReadHostFile("COPIES/IN.TXT"), "inside");
+    EXPECT_FALSE(HostFileExists("COPIES/OUT2"));
+    RunLine("COPY COPIES\\IN.TXT SUB\\UPFILE.TXT");
+    EXPECT_EQ(ReadHostFile("SRC.TXT"), "inside");
+    RunLine("DEL SUB\\*.*", "Y");
+    EXPECT_TRUE(fs::is_symlink(DrivePath('C') + "/SUB/OUT2"));
+    EXPECT_FALSE(fs::exists(DrivePath('C') + "/SUB/IN.TXT"));
+    EXPECT_EQ(ReadHostFile("SRC.TXT"), "inside");
+}
+
 // The check and the use are one step: a link changed after the name was looked up
 // still cannot lead out when the file is opened.
 TEST_F(LinksTest, ALinkTurnedOutwardsAfterTheLookUpIsRefusedWhenOpened) {

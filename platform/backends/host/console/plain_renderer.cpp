@@ -9,20 +9,32 @@ namespace {
 // Byte 0 shows as a blank, so it counts as one.
 uint8_t Visible(uint8_t character) { return character == 0 ? ' ' : character; }
 
-bool HoldsAnything(const ScreenGrid& grid, uint8_t row) {
-    for (int column = 1; column <= grid.Columns(); ++column)
-        if (Visible(grid.At(static_cast<uint8_t>(column), row).character) != ' ') return true;
-    return false;
+// Cells of the row up to its last one showing anything.
+int ShownLength(const ScreenGrid& grid, uint8_t row) {
+    if (row < 1 || row > grid.Rows()) return 0;
+    const Cell* cells = grid.RowCells(row);
+    int last = grid.Columns();
+    while (last > 0 && Visible(cells[last - 1].character) == ' ') --last;
+    return last;
 }
+
+bool HoldsAnything(const ScreenGrid& grid, uint8_t row) { return ShownLength(grid, row) > 0; }
 
 }  // namespace
 
 std::string RowAsUtf8(const ScreenGrid& grid, uint8_t row) {
-    int last = grid.Columns();
-    while (last > 0 && Visible(grid.At(static_cast<uint8_t>(last), row).character) == ' ') --last;
+    int last = ShownLength(grid, row);
     std::string text;
-    for (int column = 1; column <= last; ++column)
-        AppendUtf8(text, Cp437Glyph(grid.At(static_cast<uint8_t>(column), row).character));
+    const Cell* cells = last > 0 ? grid.RowCells(row) : nullptr;
+    int column = 0;
+    // Printable ASCII is its own glyph and its own UTF-8 byte: that run is copied at once.
+    char ascii[256];
+    while (column < last && cells[column].character >= 32 && cells[column].character < 127) {
+        ascii[column] = static_cast<char>(cells[column].character);
+        ++column;
+    }
+    text.assign(ascii, static_cast<size_t>(column));
+    for (; column < last; ++column) AppendUtf8(text, Cp437Glyph(cells[column].character));
     return text;
 }
 
@@ -44,9 +56,18 @@ void PlainRenderer::TakeOutput(std::string& out) {
 }
 
 void PlainRenderer::CellWritten(uint8_t column, uint8_t row, Cell previous) {
-    if (Visible(previous.character) == Visible(grid_.At(column, row).character)) return;
+    // Only a row already written out can change; written cells are on the screen.
     RowState& state = StateOf(row);
-    if (state == RowState::kWritten) state = RowState::kChanged;
+    if (state != RowState::kWritten) return;
+    if (Visible(previous.character) != Visible(grid_.RowCells(row)[column - 1].character)) state = RowState::kChanged;
+}
+
+void PlainRenderer::CellsWritten(uint8_t column, uint8_t row, const Cell* previous, uint8_t count) {
+    RowState& state = StateOf(row);
+    if (state != RowState::kWritten) return;
+    const Cell* now = grid_.RowCells(row) + (column - 1);
+    for (uint8_t done = 0; done < count; ++done)
+        if (Visible(previous[done].character) != Visible(now[done].character)) state = RowState::kChanged;
 }
 
 void PlainRenderer::LeavingRowDownward(uint8_t row) { WriteIfPending(row); }

@@ -22,6 +22,7 @@ public:
     size_t PendingBytes() const { return pending_.size(); }
 
     void CellWritten(uint8_t column, uint8_t row, Cell previous) override;
+    void CellsWritten(uint8_t column, uint8_t row, const Cell* previous, uint8_t count) override;
     void LeavingRowDownward(uint8_t row) override;
     void ScrolledUp() override;
     void Clearing() override;

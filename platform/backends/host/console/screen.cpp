@@ -11,10 +11,15 @@ public:
         : ScreenCells(grid.columns_, grid.rows_), grid_(grid), keepColours_(keepColours) {}
 
     void PutGlyphs(platform::CellPlace place, const char* glyphs, uint8_t count) override {
+        // The shared rules put glyphs within one row; the listener hears of them once.
+        Cell previous[255];
+        Cell* cells = &grid_.CellRef(place.column, place.row);
         for (uint8_t done = 0; done < count; ++done) {
+            previous[done] = cells[done];
             uint8_t column = static_cast<uint8_t>(place.column + done);
-            grid_.Store(column, place.row, Cell{static_cast<uint8_t>(glyphs[done]), ColourAt(column, place.row)});
+            cells[done] = Cell{static_cast<uint8_t>(glyphs[done]), ColourAt(column, place.row)};
         }
+        if (grid_.listener_) grid_.listener_->CellsWritten(place.column, place.row, previous, count);
     }
     void LeavingRow(platform::CellPlace cursor) override {
         if (grid_.listener_) grid_.listener_->LeavingRowDownward(cursor.row);

@@ -22,6 +22,11 @@ class ScreenListener {
 public:
     // A cell was written, whether or not its content changed; `previous` is what it held.
     virtual void CellWritten(uint8_t column, uint8_t row, Cell previous) = 0;
+    // `count` cells from `column` on were written at once, each as CellWritten tells.
+    virtual void CellsWritten(uint8_t column, uint8_t row, const Cell* previous, uint8_t count) {
+        for (uint8_t done = 0; done < count; ++done)
+            CellWritten(static_cast<uint8_t>(column + done), row, previous[done]);
+    }
     // The cursor is about to leave `row` for a lower one (line end, wrap, scroll, move);
     // a move down over several rows leaves each of them.
     virtual void LeavingRowDownward(uint8_t row) = 0;
@@ -57,6 +62,8 @@ public:
     void SetAttribute(uint8_t attribute) { attribute_ = attribute; }
     // 1-based; a position off the screen gives a blank cell.
     Cell At(uint8_t column, uint8_t row) const;
+    // The row's cells, Columns() of them, for a row on the screen (1 to Rows()).
+    const Cell* RowCells(uint8_t row) const { return &cells_[static_cast<size_t>(row - 1) * columns_]; }
     bool RowIsBlank(uint8_t row) const;
 
     // Carriage return, line feed, backspace and bell act as controls; every other byte

@@ -21,17 +21,32 @@ bool PeekPipe(uint8_t& byte) {
     return ::read(copy[0], &byte, 1) == 1;
 }
 
+bool kindKnown = false;
+mode_t inputKind = 0;
+
+// Standard input's kind of file, 0 when it cannot be read.
+mode_t InputKind() {
+    if (kindKnown) return inputKind;
+    struct stat info = {};
+    inputKind = ::fstat(STDIN_FILENO, &info) == 0 ? info.st_mode & S_IFMT : 0;
+    kindKnown = true;
+    return inputKind;
+}
+
 }  // namespace
 
+bool StandardInputIsFile() { return S_ISREG(InputKind()); }
+
+void StandardInputMoved() { kindKnown = false; }
+
 bool PeekStandardInput(uint8_t& byte) {
-    struct stat info = {};
-    if (::fstat(STDIN_FILENO, &info) != 0) return false;
-    if (S_ISREG(info.st_mode)) {
+    mode_t kind = InputKind();
+    if (S_ISREG(kind)) {
         off_t position = ::lseek(STDIN_FILENO, 0, SEEK_CUR);
         return position >= 0 && ::pread(STDIN_FILENO, &byte, 1, position) == 1;
     }
-    if (S_ISFIFO(info.st_mode)) return PeekPipe(byte);
-    if (S_ISSOCK(info.st_mode)) return ::recv(STDIN_FILENO, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 1;
+    if (S_ISFIFO(kind)) return PeekPipe(byte);
+    if (S_ISSOCK(kind)) return ::recv(STDIN_FILENO, &byte, 1, MSG_PEEK | MSG_DONTWAIT) == 1;
     return false;
 }
 

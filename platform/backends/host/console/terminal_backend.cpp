@@ -255,10 +255,12 @@ bool TerminalBackend::ReadPipedKeys(std::deque<uint8_t>& keys, bool wait) {
     // One byte at a time: what the interpreter does not read stays for its children.
     for (;;) {
         if (inputEnded_) return false;
-        if (!wait && !WaitForInput(0)) return true;
+        bool ready = StandardInputIsFile();
+        if (!wait && !ready && !WaitForInput(0)) return true;
         if (wait) {
-            Flush();
-            if (!WaitForInput(-1)) {
+            // What waits to be shown goes out before a wait; a file's keys never wait.
+            if (!ready) Flush();
+            if (!ready && !WaitForInput(-1)) {
                 if (BreakMarked()) return true;
                 continue;
             }
@@ -281,7 +283,8 @@ bool TerminalBackend::ReadPipedKeys(std::deque<uint8_t>& keys, bool wait) {
 
 void TerminalBackend::TakeLineFeedOfEnter(std::deque<uint8_t>& keys) {
     uint8_t next = 0;
-    if (!WaitForInput(kLineFeedWaitMilliseconds) || !PeekStandardInput(next) || next != platform::kLineFeed) return;
+    if (!StandardInputIsFile() && !WaitForInput(kLineFeedWaitMilliseconds)) return;
+    if (!PeekStandardInput(next) || next != platform::kLineFeed) return;
     if (::read(STDIN_FILENO, &next, 1) == 1) pipedKeys_.Decode(&next, 1, keys);
 }
 

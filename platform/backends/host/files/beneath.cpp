@@ -183,6 +183,14 @@ int OpenBeneath(const Drive& drive, const std::string& hostPath, int flags, mode
     return OpenFromRoot(drive, drive.rootDescriptor, below, flags, mode);
 }
 
+int OpenInFolderBeneath(const Drive& drive, int folder, const std::string& name, const std::string& hostPath, int flags,
+                        mode_t mode) {
+    if (drive.followLinks || folder < 0 || !KernelResolves(folder)) return OpenBeneath(drive, hostPath, flags, mode);
+    long opened = OpenWithKernelCheck(folder, name, flags, mode);
+    if (opened >= 0 || (errno != EXDEV && errno != EAGAIN && errno != ENOENT)) return static_cast<int>(opened);
+    return OpenBeneath(drive, hostPath, flags, mode);
+}
+
 bool StatusBeneath(const Drive& drive, const std::string& hostPath, struct stat& info) {
     int descriptor = OpenBeneath(drive, hostPath, O_PATH);
     if (descriptor < 0) return false;

@@ -15,6 +15,11 @@ namespace host {
 // opens, so a link changed meanwhile cannot lead out. A final link is never created
 // through: O_CREAT goes with O_EXCL. -1 with errno set (EXDEV for a way out).
 int OpenBeneath(const Drive& drive, const std::string& hostPath, int flags, mode_t mode = 0);
+// As OpenBeneath for `hostPath`, the entry `name` of the folder held open as `folder`
+// (opened beneath the root, or -1): resolved from that folder, beneath it, and from the
+// root as OpenBeneath does where a link leads out of that folder or the name is missing.
+int OpenInFolderBeneath(const Drive& drive, int folder, const std::string& name, const std::string& hostPath, int flags,
+                        mode_t mode = 0);
 // The status of what `hostPath` leads to, beneath the root.
 bool StatusBeneath(const Drive& drive, const std::string& hostPath, struct stat& info);
 // The status of the entry `hostPath`, also reached as `name` from the open folder

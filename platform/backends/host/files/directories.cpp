@@ -13,6 +13,7 @@
 #include "platform/backends/host/files/dos_errors.h"
 #include "platform/backends/host/files/extended_attributes.h"
 #include "platform/backends/host/files/host_text.h"
+#include "platform/backends/host/files/held_entries.h"
 #include "platform/backends/host/files/path_resolution.h"
 #include "platform/portable/io_results.h"
 #include "platform/portable/path_expansion.h"
@@ -60,11 +61,12 @@ uint16_t ChangeFolderEntry(const host::HostTarget& target, const std::string& na
 
 // Erases the file `name` of the target's folder; a link is never followed here.
 uint16_t EraseFolderEntry(const host::HostTarget& target, const std::string& name) {
-    int folder = host::OpenBeneath(*target.drive, target.folder, O_PATH | O_DIRECTORY);
+    int held = host::HeldFolderDescriptor(*target.drive, target.folder);
+    int folder = held >= 0 ? held : host::OpenBeneath(*target.drive, target.folder, O_PATH | O_DIRECTORY);
     if (folder < 0) return host::DosErrorOf(errno, host::EntryOperation::kErase);
     uint16_t error = kNoError;
     if (::unlinkat(folder, name.c_str(), 0) != 0) error = host::DosErrorOf(errno, host::EntryOperation::kErase);
-    ::close(folder);
+    if (held < 0) ::close(folder);
     return error;
 }
 
@@ -99,6 +101,7 @@ IOResult RemoveDirectory(TextView path) {
     uint16_t error = ChangeFolderEntry(target, target.entry.hostName, true);
     if (error != kNoError) return platform::RecordIOResult(error);
     host::EntryRemoved(*target.drive, target.folder, target.entry.hostName);
+    host::ForgetResolutions();
     return IOResult{kNoError};
 }
 
@@ -111,6 +114,7 @@ IOResult EraseFile(TextView name) {
     // The name itself goes, whatever it may have become.
     uint16_t error = EraseFolderEntry(target, target.entry.hostName);
     if (error != kNoError) return platform::RecordIOResult(error);
+    host::ForgetEntry(target.HostPath());
     host::EntryRemoved(*target.drive, target.folder, target.entry.hostName);
     if (target.entry.info.st_nlink <= 1) host::NoteUsedBytes(*target.drive, -static_cast<int64_t>(target.entry.info.st_size));
     return IOResult{kNoError};

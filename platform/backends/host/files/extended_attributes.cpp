@@ -1,6 +1,10 @@
 #include "platform/backends/host/files/extended_attributes.h"
 
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/syscall.h>
 #include <sys/xattr.h>
+#include <unistd.h>
 
 #include <cstdio>
 
@@ -20,11 +24,39 @@ int HexDigit(char character) {
     return -1;
 }
 
-// The stored byte, or archive alone when there is none or it cannot be read.
-uint8_t StoredBits(const std::string& path, bool followLast) {
-    char value[16];
-    ssize_t length = followLast ? ::getxattr(path.c_str(), kAttributeName, value, sizeof value)
-                                : ::lgetxattr(path.c_str(), kAttributeName, value, sizeof value);
+// getxattrat(2), Linux 6.13, the same number on every architecture this builds for;
+// older C library headers lack it.
+constexpr long kGetAttributeAtCall = 464;
+
+struct AttributeArguments {
+    uint64_t value;
+    uint32_t size;
+    uint32_t flags;
+};
+
+enum class KernelReads { kUnknown, kPresent, kAbsent };
+KernelReads kernelReads = KernelReads::kUnknown;
+
+// The attribute of `name` in the open folder, the name itself never followed: through
+// getxattrat, or, on a kernel without it (or a sandbox refusing it), the folder's
+// descriptor path, which the kernel resolves anew each time and costs three times as much.
+ssize_t ReadValueAt(int folder, const std::string& name, char* value, size_t size) {
+    if (kernelReads != KernelReads::kAbsent) {
+        AttributeArguments arguments{reinterpret_cast<uintptr_t>(value), static_cast<uint32_t>(size), 0};
+        long length = ::syscall(kGetAttributeAtCall, folder, name.c_str(), AT_SYMLINK_NOFOLLOW, kAttributeName,
+                                &arguments, sizeof arguments);
+        if (length >= 0 || (errno != ENOSYS && errno != EPERM)) {
+            kernelReads = KernelReads::kPresent;
+            return length;
+        }
+        if (kernelReads == KernelReads::kUnknown) kernelReads = KernelReads::kAbsent;
+    }
+    std::string path = "/proc/self/fd/" + std::to_string(folder) + "/" + name;
+    return ::lgetxattr(path.c_str(), kAttributeName, value, size);
+}
+
+// The stored byte of an attribute value, or archive alone when there is none.
+uint8_t StoredBitsOf(const char* value, ssize_t length) {
     if (length < 3 || value[0] != '0' || (value[1] != 'x' && value[1] != 'X')) return platform::kArchive;
     int byte = 0;
     for (ssize_t i = 2; i < length && value[i] != '\0'; ++i) {
@@ -35,17 +67,36 @@ uint8_t StoredBits(const std::string& path, bool followLast) {
     return static_cast<uint8_t>(byte) & kStoredBits;
 }
 
+// The stored byte, or archive alone when there is none or it cannot be read.
+uint8_t StoredBits(const std::string& path, bool followLast) {
+    char value[16];
+    ssize_t length = followLast ? ::getxattr(path.c_str(), kAttributeName, value, sizeof value)
+                                : ::lgetxattr(path.c_str(), kAttributeName, value, sizeof value);
+    return StoredBitsOf(value, length);
+}
+
 }  // namespace
 
 bool IsReadOnly(const struct stat& info) {
     return S_ISREG(info.st_mode) && (info.st_mode & S_IWUSR) == 0;
 }
 
-uint8_t ReadDosAttributes(const std::string& path, const struct stat& info, bool followLast) {
-    uint8_t attributes = StoredBits(path, followLast);
+uint8_t StoredPart(uint8_t attributes) { return attributes & kStoredBits; }
+
+uint8_t AttributesOf(uint8_t stored, const struct stat& info) {
+    uint8_t attributes = stored;
     if (S_ISDIR(info.st_mode)) attributes |= platform::kDirectory;
     if (IsReadOnly(info)) attributes |= platform::kReadOnly;
     return attributes;
+}
+
+uint8_t ReadDosAttributes(const std::string& path, const struct stat& info, bool followLast) {
+    return AttributesOf(StoredBits(path, followLast), info);
+}
+
+uint8_t ReadDosAttributesAt(int folder, const std::string& name, const struct stat& info) {
+    char value[16];
+    return AttributesOf(StoredBitsOf(value, ReadValueAt(folder, name, value, sizeof value)), info);
 }
 
 bool WriteDosAttributes(const std::string& hostPath, const struct stat& info, uint8_t attributes) {

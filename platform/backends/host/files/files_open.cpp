@@ -10,6 +10,7 @@
 #include "platform/backends/host/files/dos_errors.h"
 #include "platform/backends/host/files/extended_attributes.h"
 #include "platform/backends/host/files/file_table.h"
+#include "platform/backends/host/files/held_entries.h"
 #include "platform/backends/host/files/path_resolution.h"
 #include "platform/portable/io_results.h"
 
@@ -38,13 +39,15 @@ host::OpenFile DeviceFile(host::Device device, bool forInput) {
 }
 
 IOResult OpenHostFile(FileHandle& file, const host::HostTarget& target, int flags) {
-    int descriptor = host::OpenBeneath(*target.drive, target.HostPath(), flags);
+    int folder = host::HeldFolderDescriptor(*target.drive, target.folder);
+    int descriptor = host::OpenInFolderBeneath(*target.drive, folder, target.entry.hostName, target.HostPath(), flags);
     if (descriptor < 0) return platform::RecordIOResult(host::DosErrorOf(errno, host::EntryOperation::kOpen));
     host::OpenFile open;
     open.kind = host::FileKind::kHostFile;
     open.descriptor = descriptor;
     open.writable = (flags & O_ACCMODE) != O_RDONLY;
     open.drive = target.drive;
+    if (open.writable) host::ForgetEntryStatus(target.HostPath());
     if (open.writable) host::CountUsedBytes(*target.drive);
     return host::AddOpenFile(std::move(open), file);
 }
@@ -68,10 +71,14 @@ IOResult CreateNewHostFile(FileHandle& file, host::HostTarget& target) {
     if (!host::IsPlainDosName(target.name)) return platform::RecordIOResult(kPathNotFound);
     // Only a new entry: a name the listing left out (a link leading out of the drive or
     // nowhere) is never written through.
-    int descriptor = host::OpenBeneath(*target.drive, target.folder + "/" + target.name, O_RDWR | O_CREAT | O_EXCL, 0666);
+    int folder = host::HeldFolderDescriptor(*target.drive, target.folder);
+    int descriptor = host::OpenInFolderBeneath(*target.drive, folder, target.name, target.folder + "/" + target.name,
+                                               O_RDWR | O_CREAT | O_EXCL, 0666);
     if (descriptor < 0) return platform::RecordIOResult(host::DosErrorOf(errno, host::EntryOperation::kCreate));
     KeepOwnerAccess(descriptor);
     host::EntryAdded(*target.drive, target.folder, target.name);
+    host::ForgetEntry(target.folder + "/" + target.name);
+    host::NoteStoredBits(target.folder + "/" + target.name, kArchive);
     host::OpenFile open;
     open.kind = host::FileKind::kHostFile;
     open.descriptor = descriptor;
@@ -117,6 +124,8 @@ IOResult CreateFile(FileHandle& file, TextView name) {
     if (opened.Failed()) return opened;
     // The count made on opening already saw the emptied file.
     host::ClearDosAttributes(host::DescriptorPath(host::FindOpenFile(file)->descriptor));
+    if (!target.entry.link) host::NoteStoredBits(target.HostPath(), kArchive);
+    else host::ForgetStoredBits(target.HostPath());
     return opened;
 }
 

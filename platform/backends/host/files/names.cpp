@@ -8,9 +8,11 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
+#include <unordered_map>
 
 #include "platform/api/paths.h"
 #include "platform/backends/host/files/beneath.h"
+#include "platform/backends/host/files/held_entries.h"
 #include "platform/backends/host/files/host_text.h"
 #include "platform/backends/host/files/short_aliases.h"
 #include "platform/portable/short_names.h"
@@ -36,8 +38,8 @@ struct Naming {
 // the status noted after that change: reading again there would make every copy into
 // a folder of N files cost N more.
 struct FolderNames {
-    std::map<std::string, Naming> namingByHost;
-    std::map<std::string, std::string> hostByDos;
+    std::unordered_map<std::string, Naming> namingByHost;
+    std::unordered_map<std::string, std::string> hostByDos;
     // Host names longer than 8.3, upper-cased; case twins in the order they came.
     std::multimap<std::string, std::string> longHostByUpper;
     // Per alias stem, the lowest number that may be free.
@@ -48,10 +50,14 @@ struct FolderNames {
     bool current = false;
     bool settled = false;
     bool followsOwnChange = false;
+    uint32_t checkedInSpell = 0;
 };
 
 // Keyed by TableKey: the drive's letter, then the host folder.
 std::map<std::string, FolderNames> folders;
+bool tablesTrusted = false;
+// Counts the spells of trust: a table is trusted only once its status was read in this one.
+uint32_t trustSpell = 0;
 
 std::string TableKey(const Drive& drive, const std::string& folder) { return drive.letter + folder; }
 
@@ -64,6 +70,18 @@ std::string UpperCopy(const std::string& text) {
 bool IsLongName(const std::string& name) { return platform::IsLongerThanShortName(ViewOf(name)); }
 
 bool IsListedType(unsigned char type) { return type == DT_REG || type == DT_DIR; }
+
+// Sorted through their places: an entry, its status and all, is moved once.
+void SortByHostName(std::vector<HostEntry>& entries) {
+    std::vector<uint32_t> order(entries.size());
+    for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::sort(order.begin(), order.end(),
+              [&entries](uint32_t left, uint32_t right) { return entries[left].hostName < entries[right].hostName; });
+    std::vector<HostEntry> sorted;
+    sorted.reserve(entries.size());
+    for (uint32_t place : order) sorted.push_back(std::move(entries[place]));
+    entries.swap(sorted);
+}
 
 // The folder's files and folders, sorted by host name, read through the folder opened
 // beneath the drive's root. With `withStatus` each one's status is read; without it
@@ -89,8 +107,7 @@ bool ReadNames(const Drive& drive, const std::string& folder, std::vector<HostEn
         found.push_back(std::move(item));
     }
     ::closedir(stream);
-    std::sort(found.begin(), found.end(),
-              [](const HostEntry& left, const HostEntry& right) { return left.hostName < right.hostName; });
+    SortByHostName(found);
     return true;
 }
 
@@ -140,7 +157,7 @@ void GiveAlias(FolderNames& table, const std::string& hostName) {
 }
 
 // The entry's names go back: its alias number is free again for its stem.
-void Forget(FolderNames& table, std::map<std::string, Naming>::iterator named) {
+void Forget(FolderNames& table, std::unordered_map<std::string, Naming>::iterator named) {
     const std::string& hostName = named->first;
     table.hostByDos.erase(named->second.dosName);
     if (named->second.aliasNumber != 0) {
@@ -185,6 +202,7 @@ void NoteStatus(FolderNames& table, const struct stat& info) {
     table.modified = info.st_mtim;
     table.current = true;
     table.settled = now.tv_sec - info.st_mtim.tv_sec >= 2;
+    table.checkedInSpell = trustSpell;
 }
 
 FolderNames* ReadFolder(const Drive& drive, const std::string& folder, const struct stat& info,
@@ -203,13 +221,20 @@ FolderNames* ReadFolder(const Drive& drive, const std::string& folder, const str
 // The folder's table, read again unless its status is the one it matches, or when
 // `reread`.
 FolderNames* CurrentNames(const Drive& drive, const std::string& folder, bool reread, const struct stat* status) {
+    if (tablesTrusted && !reread) {
+        auto known = folders.find(TableKey(drive, folder));
+        if (known != folders.end() && known->second.current && known->second.checkedInSpell == trustSpell)
+            return &known->second;
+    }
     struct stat info;
     if (status != nullptr && !reread) info = *status;
     else if (::stat(folder.c_str(), &info) != 0) return nullptr;
     if (!S_ISDIR(info.st_mode)) return nullptr;
     auto known = folders.find(TableKey(drive, folder));
-    if (!reread && known != folders.end() && known->second.current && SameStatus(known->second, info))
+    if (!reread && known != folders.end() && known->second.current && SameStatus(known->second, info)) {
+        known->second.checkedInSpell = trustSpell;
         return &known->second;
+    }
     std::vector<HostEntry> found;
     return ReadFolder(drive, folder, info, found, false);
 }
@@ -224,7 +249,8 @@ bool FindEntry(const Drive& drive, const std::string& folder, FindName findName,
         if (table == nullptr) return false;
         const std::string* hostName = findName(*table);
         std::string path = hostName == nullptr ? std::string() : folder + "/" + *hostName;
-        if (hostName != nullptr && EntryStatusBeneath(drive, AT_FDCWD, path, path, entry.info, entry.link)) {
+        if (hostName != nullptr && (KnownEntryStatus(path, entry.info, entry.link) ||
+                                    EntryStatusBeneath(drive, AT_FDCWD, path, path, entry.info, entry.link))) {
             entry.hostName = *hostName;
             entry.dosName = table->namingByHost[*hostName].dosName;
             return true;
@@ -256,6 +282,12 @@ std::string CutToShortName(const std::string& upper) {
 FolderNames* TableToFollow(const Drive& drive, const std::string& folder) {
     auto known = folders.find(TableKey(drive, folder));
     if (known == folders.end() || !known->second.current) return nullptr;
+    // Trusted, the table needs no new status: the status it keeps is older than the
+    // folder's, so the first look after the command reads the folder again.
+    if (tablesTrusted && known->second.checkedInSpell == trustSpell) {
+        known->second.followsOwnChange = true;
+        return &known->second;
+    }
     struct stat info;
     if (::stat(folder.c_str(), &info) != 0) {
         known->second.current = false;
@@ -284,6 +316,7 @@ bool ListHostFolder(const Drive& drive, const std::string& folder, std::vector<H
         auto named = table->namingByHost.find(entry.hostName);
         if (named == table->namingByHost.end()) continue;
         entry.dosName = named->second.dosName;
+        NoteEntryStatus(folder + "/" + entry.hostName, entry.info, entry.link);
         entries.push_back(std::move(entry));
     }
     return true;
@@ -324,6 +357,11 @@ void EntryRemoved(const Drive& drive, const std::string& folder, const std::stri
     if (table == nullptr) return;
     auto named = table->namingByHost.find(hostName);
     if (named != table->namingByHost.end()) Forget(*table, named);
+}
+
+void TrustCurrentTables(bool trusted) {
+    if (trusted && !tablesTrusted) ++trustSpell;
+    tablesTrusted = trusted;
 }
 
 void AllFoldersChanged() {

@@ -49,6 +49,9 @@ TypedName LookUpTypedName(const Drive& drive, const std::string& folder, const s
 // that folder: the names are kept without reading the folder again.
 void EntryAdded(const Drive& drive, const std::string& folder, const std::string& hostName);
 void EntryRemoved(const Drive& drive, const std::string& folder, const std::string& hostName);
+// While trusted, a table that is current is used without reading its folder's status
+// (the resolutions held while a command works through a search).
+void TrustCurrentTables(bool trusted);
 // A program ran: every folder is read again next time.
 void AllFoldersChanged();
 void ForgetDosNames();

@@ -1,14 +1,27 @@
 #include "platform/backends/host/files/path_resolution.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <map>
 #include <vector>
 
+#include "platform/backends/host/files/beneath.h"
+#include "platform/backends/host/files/held_entries.h"
 #include "platform/backends/host/files/host_text.h"
 #include "platform/portable/path_expansion.h"
 #include "platform/portable/short_names.h"
+#include "platform/portable/wildcard.h"
 
 namespace host {
 
 namespace {
+
+bool holding = false;
+// Keyed by the expanded path; successful resolutions only.
+std::map<std::string, HostFolder> heldFolders;
+// Keyed by the drive's letter, then the host folder.
+std::map<std::string, int> heldDescriptors;
 
 // Walks the components of `below` ("A\B\", DOS names) from the drive's root.
 bool WalkFolders(HostFolder& result, TextView below) {
@@ -67,10 +80,42 @@ HostFolder ResolveFolder(TextView path) {
     }
     platform::ExpandedPath expanded = platform::ExpandDosPath(path, letter, ViewOf(result.drive->directory));
     result.expanded.assign(expanded.text.Data(), expanded.text.Length());
+    if (holding) {
+        auto held = heldFolders.find(result.expanded);
+        if (held != heldFolders.end() && held->second.drive == result.drive) return held->second;
+    }
     if (expanded.climbedAboveRoot || DirectoryLength(result.expanded) > platform::kLongestDosDirectory ||
         !WalkFolders(result, expanded.text.View().Slice(3)))
         result.error = 3;
+    if (holding && result.error == 0) heldFolders[result.expanded] = result;
     return result;
+}
+
+void HoldResolutions() {
+    ForgetResolutions();
+    holding = true;
+    TrustCurrentTables(true);
+}
+
+void ForgetResolutions() {
+    holding = false;
+    heldFolders.clear();
+    for (const auto& held : heldDescriptors) ::close(held.second);
+    heldDescriptors.clear();
+    ForgetAllEntries();
+    TrustCurrentTables(false);
+}
+
+bool HoldingResolutions() { return holding; }
+
+int HeldFolderDescriptor(const Drive& drive, const std::string& folder) {
+    if (!holding) return -1;
+    std::string key = drive.letter + folder;
+    auto held = heldDescriptors.find(key);
+    if (held != heldDescriptors.end()) return held->second;
+    int opened = OpenBeneath(drive, folder, O_PATH | O_DIRECTORY);
+    if (opened >= 0) heldDescriptors[key] = opened;
+    return opened;
 }
 
 HostTarget ResolveTarget(TextView path) {
@@ -102,6 +147,8 @@ HostTarget ResolveTarget(TextView path) {
     }
     target.device = DeviceOf(name);
     if (target.device != Device::kNone || target.name.empty()) return target;
+    // No entry has "*" or "?" in its DOS name: a pattern is looked up in no listing.
+    if (platform::HasWildcard(ViewOf(target.name))) return target;
     TypedName typed = LookUpTypedName(*target.drive, target.folder, target.name, folder.statusKnown ? &folder.status : nullptr);
     if (!typed.valid) target.error = 3;
     target.name = typed.dosName;

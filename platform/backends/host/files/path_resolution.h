@@ -19,7 +19,7 @@ struct HostFolder {
     std::string dosPath;       // below the root, DOS names: "A\B"
     std::string expanded;      // the path as ExpandPath gives it: "C:\A\B", a final "\" kept
     bool statusKnown = false;  // `status` is the folder's, read by the walk that reached it
-    struct stat status;
+    struct stat status = {};
 };
 
 struct HostTarget {
@@ -42,6 +42,19 @@ HostFolder ResolveFolder(TextView path);
 // The folder part as ResolveFolder, then the last name looked up in it as typed; path
 // not found when the whole name, expanded, is longer than a DOS name.
 HostTarget ResolveTarget(TextView path);
+// While a command runs (platform::BeginCommand to EndCommand) each folder it names is
+// resolved once: the folders resolved are held by their expanded path, and the DOS
+// names of a folder read in that time are trusted without reading its status again.
+// Opens still resolve beneath the drive's root. Dropped when a folder is removed and
+// when a program runs.
+void HoldResolutions();
+void ForgetResolutions();
+bool HoldingResolutions();
+// The host folder `folder` of `drive` opened beneath its root (O_PATH), held until the
+// resolutions are dropped, so a command erasing many of its entries opens it once: the
+// descriptor stays on the folder it opened, wherever a name may lead meanwhile. -1 when
+// nothing is held or it cannot be opened; the caller never closes it.
+int HeldFolderDescriptor(const Drive& drive, const std::string& folder);
 // The DOS name of the host entry `hostName` of `folder` on `drive`, for the start directory.
 bool DosNameOf(const Drive& drive, const std::string& folder, const std::string& hostName, std::string& dosName);
 

@@ -13,6 +13,7 @@
 #include "platform/backends/host/files/beneath.h"
 #include "platform/backends/host/files/extended_attributes.h"
 #include "platform/backends/host/files/file_time.h"
+#include "platform/backends/host/files/held_entries.h"
 #include "platform/backends/host/files/host_text.h"
 #include "platform/backends/host/files/path_resolution.h"
 #include "platform/backends/host/files/search.h"
@@ -112,9 +113,12 @@ void AddDotEntries(Listing& listing, const host::Drive& drive, const std::string
 uint8_t EntryAttributes(const host::Drive& drive, int folder, const std::string& folderPath,
                         const host::HostEntry& entry) {
     if (drive.followLinks) return host::ReadDosAttributes(folderPath + "/" + entry.hostName, entry.info);
-    std::string ownName = host::DescriptorPath(folder) + "/" + entry.hostName;
     int target = entry.link ? host::OpenBeneath(drive, folderPath + "/" + entry.hostName, O_PATH) : -1;
-    if (target < 0) return host::ReadDosAttributes(ownName, entry.info, false);
+    if (target < 0) {
+        uint8_t attributes = host::ReadDosAttributesAt(folder, entry.hostName, entry.info);
+        if (!entry.link) host::NoteStoredBits(folderPath + "/" + entry.hostName, attributes);
+        return attributes;
+    }
     uint8_t attributes = host::ReadDosAttributes(host::DescriptorPath(target), entry.info);
     ::close(target);
     return attributes;
@@ -134,8 +138,9 @@ void AddFolderEntries(Listing& listing, const host::Drive& drive, const std::str
         if (MaskAdmits(mask, item.attributes)) found.push_back(item);
     }
     if (opened >= 0) ::close(opened);
-    std::sort(found.begin(), found.end(),
-              [](const FoundEntry& left, const FoundEntry& right) { return left.name < right.name; });
+    // Plain names come in the host names' order already, which is the DOS names'.
+    auto byName = [](const FoundEntry& left, const FoundEntry& right) { return left.name < right.name; };
+    if (!std::is_sorted(found.begin(), found.end(), byName)) std::sort(found.begin(), found.end(), byName);
     listing.entries.insert(listing.entries.end(), found.begin(), found.end());
 }
 

@@ -99,6 +99,7 @@ void ExecuteProgram(TextView path, TextView tail) {
     ::sigaction(SIGQUIT, &savedQuit, nullptr);
     host::ReclaimTerminalAfterChild();
     host::AllFoldersChanged();
+    host::ForgetResolutions();
     for (int i = 0; i < host::DriveCount(); ++i) host::DriveAt(i).usedKnown = false;
 }
 

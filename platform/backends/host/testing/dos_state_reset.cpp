@@ -1,5 +1,6 @@
 #include "platform/backends/host/files/file_table.h"
 #include "platform/backends/host/files/names.h"
+#include "platform/backends/host/files/path_resolution.h"
 #include "platform/backends/host/files/search.h"
 #include "platform/backends/host/testing/test_hooks.h"
 #include "platform/backends/host/testing/text_read_faults.h"
@@ -11,6 +12,7 @@ void ResetDosState() {
     CloseAllFiles();
     ForgetSearches();
     ForgetDosNames();
+    ForgetResolutions();
     ForgetTextReadFault();
     platform::ClearIOResult();
     platform::SetSearchError(0);
