@@ -49,11 +49,14 @@ void AdvancePast(ScreenCells& screen, CellPlace& cursor, uint8_t count) {
     LineFeed(screen, cursor);
 }
 
-// The glyphs at the front of `bytes` that fit the row, up to the first control.
+// The glyphs at the front of `bytes` that fit the row, up to the first control. One
+// bound and a pointer, so that the loop over each byte stays in registers (on DOS it
+// ran through memory, a dozen instructions a byte).
 uint8_t GlyphRun(const char* bytes, uint8_t count, uint8_t room) {
-    uint8_t run = 0;
-    while (run < room && run < count && !IsControl(static_cast<uint8_t>(bytes[run]))) ++run;
-    return run;
+    const char* end = bytes + (count < room ? count : room);
+    const char* glyph = bytes;
+    while (glyph != end && !IsControl(static_cast<uint8_t>(*glyph))) ++glyph;
+    return static_cast<uint8_t>(glyph - bytes);
 }
 
 }  // namespace
