@@ -1,8 +1,7 @@
-// Far accesses go through FS, which the compiled code never uses, so DS and ES stay
-// the data segment as the compiler assumes. The cursor is the BIOS's record of it in
-// its data area, read and written there; the CRTC's ports, each write of which takes
-// the time of many instructions, are told only when ShowCursor asks, or FollowCursor
-// once a tick of the BIOS's clock has passed.
+// Far accesses go through FS, as in the header's reads of the BIOS's data area. The
+// cursor is the BIOS's record of it in its data area, read and written there; the
+// CRTC's ports, each write of which takes the time of many instructions, are told only
+// when ShowCursor asks, or FollowCursor once a tick of the BIOS's clock has passed.
 #include "platform/backends/dos/console/video_memory.h"
 
 #include "platform/backends/dos/files/dos_call.h"
@@ -12,41 +11,16 @@ namespace dos {
 namespace {
 
 constexpr uint16_t kColourTextSegment = 0xb800;
-constexpr uint16_t kBiosDataSegment = 0x40;
-constexpr uint16_t kLastRowOffset = 0x84;  // rows less one, kept by EGA and later BIOSes
-constexpr uint16_t kCursorOffset = 0x50;   // page 0's column, then its row
-
 constexpr uint16_t kTickCountOffset = 0x6c;
 
-// The BIOS's record of the cursor moved on since the CRTC was last told.
-bool hardwareCursorBehind = false;
 // The low word of the BIOS's tick count when the CRTC was last told.
 uint16_t shownAtTick = 0;
-
-uint8_t ReadBiosDataByte(uint16_t offset) {
-    uint8_t value;
-    asm volatile("movw %w1, %%fs\n\tmovb %%fs:(%w2), %0"
-                 : "=q"(value)
-                 : "r"(kBiosDataSegment), "b"(offset));
-    return value;
-}
-
-uint16_t ReadBiosDataWord(uint16_t offset) {
-    uint16_t value;
-    asm volatile("movw %w1, %%fs\n\tmovw %%fs:(%w2), %w0"
-                 : "=r"(value)
-                 : "r"(kBiosDataSegment), "b"(offset));
-    return value;
-}
 
 uint16_t CellOffset(uint16_t index) { return static_cast<uint16_t>(index * 2); }
 
 }  // namespace
 
-uint8_t ScreenRows() {
-    uint8_t lastRow = ReadBiosDataByte(kLastRowOffset);
-    return lastRow == 0 ? platform::kPcScreenRows : static_cast<uint8_t>(lastRow + 1);
-}
+bool screenCursorBehind = false;
 
 VideoCell ReadCell(uint16_t index) {
     VideoCell cell;
@@ -87,22 +61,9 @@ void EnsureColourTextMode() {
     CallVideoBios(setMode);
 }
 
-CursorPlace ReadCursor() {
-    return CursorPlace{ReadBiosDataByte(kCursorOffset), ReadBiosDataByte(kCursorOffset + 1)};
-}
-
-void PlaceCursor(CursorPlace place) {
-    asm volatile("movw %w0, %%fs\n\tmovw %w1, %%fs:(%w2)"
-                 :
-                 : "r"(kBiosDataSegment), "r"(static_cast<uint16_t>(place.row << 8 | place.column)),
-                   "b"(kCursorOffset)
-                 : "memory");
-    hardwareCursorBehind = true;
-}
-
 void ShowCursor() {
-    if (!hardwareCursorBehind) return;
-    hardwareCursorBehind = false;
+    if (!screenCursorBehind) return;
+    screenCursorBehind = false;
     shownAtTick = ReadBiosDataWord(kTickCountOffset);
     CursorPlace place = ReadCursor();
     Registers registers(0x0200);  // BH = 0: page 0

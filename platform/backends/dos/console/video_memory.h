@@ -4,13 +4,44 @@
 
 #include <cstdint>
 
+#include "platform/portable/console_constants.h"
+
 namespace dos {
+
+// The BIOS's data area, where it keeps the mode's rows and the cursor. Its reads and
+// writes are inline, as the console asks for them several times a call.
+constexpr uint16_t kBiosDataSegment = 0x40;
+constexpr uint16_t kLastRowOffset = 0x84;  // rows less one, kept by EGA and later BIOSes
+constexpr uint16_t kCursorOffset = 0x50;   // page 0's column, then its row
+
+// Far accesses go through FS, which the compiled code never uses, so DS and ES stay
+// the data segment as the compiler assumes.
+inline uint16_t ReadBiosDataWord(uint16_t offset) {
+    uint16_t value;
+    asm volatile("movw %w1, %%fs\n\tmovw %%fs:(%w2), %w0"
+                 : "=r"(value)
+                 : "r"(kBiosDataSegment), "b"(offset));
+    return value;
+}
+
+inline void WriteBiosDataWord(uint16_t offset, uint16_t value) {
+    asm volatile("movw %w0, %%fs\n\tmovw %w1, %%fs:(%w2)"
+                 :
+                 : "r"(kBiosDataSegment), "r"(value), "b"(offset)
+                 : "memory");
+}
+
+// The BIOS's record of the cursor moved on since the screen's cursor was last placed.
+extern bool screenCursorBehind;
 
 // A cell as video memory holds it: the character in the low byte, the colour above.
 using VideoCell = uint16_t;
 
 // Rows of the text mode; its columns are the PC's 80.
-uint8_t ScreenRows();
+inline uint8_t ScreenRows() {
+    auto lastRow = static_cast<uint8_t>(ReadBiosDataWord(kLastRowOffset));
+    return lastRow == 0 ? platform::kPcScreenRows : static_cast<uint8_t>(lastRow + 1);
+}
 // `index` counts cells from the top left corner, row by row.
 VideoCell ReadCell(uint16_t index);
 void WriteCell(uint16_t index, VideoCell cell);
@@ -26,10 +57,17 @@ struct CursorPlace {
     uint8_t column;
     uint8_t row;
 };
-CursorPlace ReadCursor();
+// The column and row in one read.
+inline CursorPlace ReadCursor() {
+    uint16_t place = ReadBiosDataWord(kCursorOffset);
+    return CursorPlace{static_cast<uint8_t>(place), static_cast<uint8_t>(place >> 8)};
+}
 // Moves the BIOS's cursor, which a program started next finds there; the cursor on the
 // screen stays until ShowCursor.
-void PlaceCursor(CursorPlace place);
+inline void PlaceCursor(CursorPlace place) {
+    WriteBiosDataWord(kCursorOffset, static_cast<uint16_t>(place.row << 8 | place.column));
+    screenCursorBehind = true;
+}
 // The cursor on the screen brought to where the BIOS's stands, if it moved.
 void ShowCursor();
 // ShowCursor once the BIOS's clock ticked since the screen's cursor was last placed:
