@@ -52,12 +52,6 @@ bool WriteFileThroughPlatform(TextView name, TextView bytes) {
     return platform::CloseFile(file).Succeeded() && written;
 }
 
-TextView ViewOf(const char* text) {
-    uint16_t length = 0;
-    while (text[length] != '\0' && length < 255) ++length;
-    return TextView(text, static_cast<uint8_t>(length));
-}
-
 Text255 Repeated(char character, uint8_t count) {
     Text255 text;
     for (uint8_t index = 0; index < count; ++index) text.Append(character);

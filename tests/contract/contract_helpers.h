@@ -22,8 +22,7 @@ Text255 SortedSearchNames(TextView pattern, uint8_t mask);
 // Creates `name` holding `bytes` through the platform; false when any step failed.
 bool WriteFileThroughPlatform(TextView name, TextView bytes);
 
-// A NUL-terminated text of at most 255 characters.
-TextView ViewOf(const char* text);
+using check::ViewOf;
 
 // `count` copies of `character`.
 Text255 Repeated(char character, uint8_t count);

@@ -16,12 +16,6 @@ uint32_t checks = 0;
 uint32_t failures = 0;
 uint32_t skipped = 0;
 
-TextView ViewOf(const char* text) {
-    uint16_t length = 0;
-    while (text[length] != '\0' && length < 255) ++length;
-    return TextView(text, static_cast<uint8_t>(length));
-}
-
 // "name:line" of a source path, the folders dropped.
 void AppendPlace(Text255& line, const char* file, int number) {
     const char* name = file;
@@ -100,6 +94,12 @@ bool Matches(const Test& test, TextView filter) {
 }
 
 }  // namespace
+
+TextView ViewOf(const char* text) {
+    uint16_t length = 0;
+    while (text[length] != '\0' && length < 255) ++length;
+    return TextView(text, static_cast<uint8_t>(length));
+}
 
 Registration::Registration(Test& test) {
     test.next = nullptr;

@@ -11,6 +11,9 @@
 
 namespace check {
 
+// A NUL-terminated text of at most 255 characters.
+TextView ViewOf(const char* text);
+
 using TestBody = void (*)();
 
 struct Test {
