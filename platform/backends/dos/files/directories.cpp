@@ -21,10 +21,7 @@ IOResult CallWithName(uint16_t function, TextView name) {
 
 // 1 for A: the drive number that 0 (the current drive) stands for.
 uint8_t DriveNumber(uint8_t drive) {
-    if (drive != 0) return drive;
-    dos::Registers registers(0x1900);
-    dos::CallDos(registers);
-    return static_cast<uint8_t>((registers.ax & 0xff) + 1);
+    return drive != 0 ? drive : static_cast<uint8_t>(dos::CurrentDriveIndex() + 1);
 }
 
 // Whether the folder part of `name` is no directory. A root, or no folder part, is

@@ -3,17 +3,12 @@
 #include "platform/api/errors.h"
 #include "platform/backends/dos/files/checked_path.h"
 #include "platform/backends/dos/files/dos_call.h"
+#include "platform/backends/dos/files/dos_names.h"
 #include "platform/portable/io_results.h"
 #include "platform/portable/path_expansion.h"
 
 namespace platform {
 namespace {
-
-uint8_t CurrentDriveIndex() {
-    dos::Registers registers(0x1900);
-    (void)dos::CallDos(registers);
-    return static_cast<uint8_t>(registers.ax);
-}
 
 // DOS keeps the current drive when asked for one it lacks: the selection is read back.
 bool SelectDrive(char letter) {
@@ -23,7 +18,7 @@ bool SelectDrive(char letter) {
     dos::Registers registers(0x0e00);
     registers.dx = index;
     (void)dos::CallDos(registers);
-    return CurrentDriveIndex() == index;
+    return dos::CurrentDriveIndex() == index;
 }
 
 // DOS itself takes ".." at a root (DOSBox does) and a directory deeper than DOS

@@ -2,6 +2,7 @@
 
 #include "platform/api/errors.h"
 #include "platform/backends/dos/files/checked_path.h"
+#include "platform/backends/dos/files/dos_call.h"
 #include "platform/portable/path_expansion.h"
 #include "platform/portable/short_names.h"
 
@@ -79,6 +80,12 @@ uint16_t HostRefusalOfName(TextView text, NameUse use) {
     TextView folder = text.Slice(0, folderLength);
     if (!MeasuredAsTyped(folder, name) && !FitsOnceExpanded(folder, name)) return platform::kPathNotFound;
     return RefusalOfLastName(name, use);
+}
+
+uint8_t CurrentDriveIndex() {
+    Registers registers(0x1900);
+    (void)CallDos(registers);
+    return static_cast<uint8_t>(registers.ax);
 }
 
 }  // namespace dos

@@ -36,4 +36,7 @@ enum class NameUse : uint8_t {
 // 8.3-shaped one that is only looked for (no entry bears it).
 uint16_t HostRefusalOfName(TextView text, NameUse use);
 
+// The current drive, 0 for A: (INT 21h AH=19h); relative names are taken on it.
+uint8_t CurrentDriveIndex();
+
 }  // namespace dos
