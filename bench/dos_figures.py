@@ -200,6 +200,7 @@ PROBE_STEPS = [("search", "the whole search: the listing taken, then handed out 
                ("split", "SplitFileName alone, 502 names"),
                ("rows", "the 500 files' rows written to the screen, texts made"),
                ("writes", "a row's console calls alone (4 moves, 5 writes, the line end), 502 rows"),
+               ("fields", "the same with the size written as the row writes it, in a field of 8"),
                ("scroll", "500 scrolls by the BIOS (INT 10h AH=06h)"),
                ("cursor", "500 moves of the screen's cursor by the BIOS (INT 10h AH=02h)")]
 

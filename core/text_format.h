@@ -21,3 +21,7 @@ Text255 ZeroPad(int32_t value, uint8_t width);
 
 // "." between groups of three digits counted from the right: 1234567 gives 1.234.567.
 ShortText<15> GroupThousands(int32_t value);
+// The same text written so that it ends just before `end`, for a caller that puts
+// more in front of it; gives its first character. At most kLongestGrouped long.
+constexpr uint8_t kLongestGrouped = 14;  // -2.147.483.648
+char* GroupThousandsBefore(char* end, int32_t value);

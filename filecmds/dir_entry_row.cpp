@@ -55,15 +55,27 @@ void WriteSizeColumn(const platform::SearchRecord& entry) {
         platform::WriteText(GetMessage(message::kDirectoryMark));
         return;
     }
-    platform::WriteText(GroupThousands(entry.size), kSizeWidth);
+    // The blanks of the right-aligned field are made here, so the field goes out in one
+    // plain write: the cells a write with a width gives, for one glyph run on DOS.
+    char field[kLongestGrouped];
+    char* end = field + sizeof field;
+    char* start = GroupThousandsBefore(end, entry.size);
+    while (end - start < kSizeWidth) *--start = ' ';
+    platform::WriteText(TextView(start, static_cast<uint8_t>(end - start)));
 }
 
-// Two digits at least, as ZeroPad gives them; below 100 without a division loop.
-void AppendPadded(ShortTextBase& text, int32_t value) {
-    if (value >= 100) return text.Append(DecimalText(value).View());
-    auto small = static_cast<uint8_t>(value);
-    text.Append(static_cast<char>('0' + small / 10));
-    text.Append(static_cast<char>('0' + small % 10));
+// Two digits, as ZeroPad to width 2 gives them for the values below 100 that a
+// packed time holds.
+char* PutPair(char* at, uint8_t value) {
+    at[0] = static_cast<char>('0' + value / 10);
+    at[1] = static_cast<char>('0' + value % 10);
+    return at + 2;
+}
+
+char* PutPairAndMark(char* at, uint8_t value, char mark) {
+    at = PutPair(at, value);
+    *at = mark;
+    return at + 1;
 }
 
 // dd/mm/yyyy hh:mm on the 12-hour clock, then "a" or "p"; noon counts as "a". The
@@ -73,18 +85,16 @@ void WriteDateAndTime(uint32_t packedTime) {
     MoveToColumn(kDateColumn);
     platform::FileTime time = platform::UnpackFileTime(packedTime);
     bool afternoon = time.hour > 12;
-    int32_t clockHour = afternoon ? time.hour - 12 : time.hour;
-    ShortText<24> figures;
-    AppendPadded(figures, time.day);
-    figures.Append('/');
-    AppendPadded(figures, time.month);
-    figures.Append('/');
-    AppendPadded(figures, time.year);
-    figures.Append(' ');
-    AppendPadded(figures, clockHour);
-    figures.Append(':');
-    AppendPadded(figures, time.minute);
-    platform::WriteText(figures);
+    auto clockHour = static_cast<uint8_t>(afternoon ? time.hour - 12 : time.hour);
+    // A packed year is 1980 to 2107: always four digits, two pairs.
+    char figures[16];
+    char* at = PutPairAndMark(figures, static_cast<uint8_t>(time.day), '/');
+    at = PutPairAndMark(at, static_cast<uint8_t>(time.month), '/');
+    at = PutPair(at, static_cast<uint8_t>(time.year / 100));
+    at = PutPairAndMark(at, static_cast<uint8_t>(time.year % 100), ' ');
+    at = PutPairAndMark(at, clockHour, ':');
+    PutPair(at, static_cast<uint8_t>(time.minute));
+    platform::WriteText(TextView(figures, sizeof figures));
     platform::SetTextColour(platform::kRed);
     platform::WriteText(afternoon ? "p" : "a");
 }

@@ -2,7 +2,8 @@
 // runs a few rounds between two reads of DOSBox's clock, and the line "STEP CLOCKS"
 // (timer clocks a round) goes into PROBE.TXT: the whole search, the listing taken
 // (DOS's finds, the checks of each name, the sort), the sort alone, the rows' texts
-// made without the screen, the rows written, and the BIOS's scroll and cursor.
+// made without the screen, the rows written, their console calls alone (the size
+// as eight cells or in a field of 8), and the BIOS's scroll and cursor.
 #include "core/text_format.h"
 #include "filecmds/dir_listing.h"
 #include "platform/api/console.h"
@@ -111,19 +112,28 @@ void SplitNames() {
 }
 
 // A row's console calls with its texts ready: four moves, five writes, the line's end.
-void WriteReadyRows() {
+// The size goes out as the row sends it, "7" in a field of 8, or as its eight cells.
+void WriteReadyRowsWith(bool sizeInField) {
     for (uint16_t index = 0; index < recordCount; ++index) {
         const uint8_t columns[] = {1, 10, 14, 26};
         const TextView texts[] = {"F001", "TXT", "       7", "02/01/2027 07:04"};
         for (uint8_t part = 0; part < 4; ++part) {
             platform::SetTextColour(static_cast<uint8_t>(part + 9));
             platform::MoveCursor(columns[part], platform::CursorRow());
-            platform::WriteText(texts[part]);
+            if (part == 2 && sizeInField) {
+                platform::WriteText("7", 8);
+            } else {
+                platform::WriteText(texts[part]);
+            }
         }
         platform::WriteText("a");
         if (platform::CursorColumn() != 1) platform::EndLine();
     }
 }
+
+void WriteReadyRows() { WriteReadyRowsWith(false); }
+
+void WriteReadyFieldRows() { WriteReadyRowsWith(true); }
 
 // The BIOS's two services a row's end may ask for, 500 times each.
 void Scroll() {
@@ -151,6 +161,7 @@ int main(int, char**) {
     TimeRounds("split", SplitNames);
     TimeRounds("rows", WriteRows);
     TimeRounds("writes", WriteReadyRows);
+    TimeRounds("fields", WriteReadyFieldRows);
     TimeRounds("scroll", Scroll);
     TimeRounds("cursor", ShowCursors);
     return 0;

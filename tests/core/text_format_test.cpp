@@ -42,7 +42,8 @@ TEST(GroupThousands, WorkedExamples) {
         const char* expected;
     } cases[] = {
         {0, "0"}, {5, "5"}, {100, "100"}, {999, "999"}, {1000, "1.000"}, {123456, "123.456"},
-        {1234567, "1.234.567"}, {-1, "-1"}, {INT32_MAX, "2.147.483.647"},
+        {1234567, "1.234.567"}, {-1, "-1"}, {-1234, "-1.234"}, {INT32_MAX, "2.147.483.647"},
+        {INT32_MIN, "-2.147.483.648"},
     };
     for (const Case& c : cases) EXPECT_EQ(Str(GroupThousands(c.value)), c.expected) << c.value;
 }
