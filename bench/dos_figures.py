@@ -153,7 +153,8 @@ def command_times():
                         keys += f"TIMER {mark}A\r{line.format(out=mark)}\r".encode() + b"\r" * enters
                         keys += f"TIMER {mark}B\r".encode()
         write_file(os.path.join(drive, "KEYS.TXT"), keys + b"EXIT\r")
-        run_in_dosbox(drive, floor_lines + ["TRELCMDI.EXE < KEYS.TXT", "DIRPROBE.EXE MANY\\*.*"])
+        write_file(os.path.join(drive, "ENTERS.TXT"), b"\r" * (PROBE_ROUNDS * PROBE_PAUSES))
+        run_in_dosbox(drive, floor_lines + ["TRELCMDI.EXE < KEYS.TXT", "DIRPROBE.EXE MANY\\*.* < ENTERS.TXT"])
         spans = {}
         for command, side, mark in marks:
             copy = os.path.join(drive, mark + ".DAT")
@@ -192,6 +193,9 @@ def target_met(target, floor, trel):
     return floor > 0 and trel <= float(target) * floor
 
 
+# DIRPROBE's rounds a step and the pauses of a round, which take an Enter each.
+PROBE_ROUNDS = 10
+PROBE_PAUSES = 27
 PROBE_STEPS = [("search", "the whole search: the listing taken, then handed out entry by entry"),
                ("take", "the listing taken: DOS's finds, each name checked, the sort"),
                ("sort", "the sort alone (502 entries given back to front)"),
@@ -201,6 +205,9 @@ PROBE_STEPS = [("search", "the whole search: the listing taken, then handed out 
                ("rows", "the 500 files' rows written to the screen, texts made"),
                ("writes", "a row's console calls alone (4 moves, 5 writes, the line end), 502 rows"),
                ("fields", "the same with the size written as the row writes it, in a field of 8"),
+               ("header", "the pattern expanded, the header written with the volume label's search"),
+               ("pauses", "27 pauses, an Enter each from redirected keys"),
+               ("closing", "the closing lines with the free space"),
                ("scroll", "500 scrolls by the BIOS (INT 10h AH=06h)"),
                ("cursor", "500 moves of the screen's cursor by the BIOS (INT 10h AH=02h)")]
 

@@ -1,11 +1,13 @@
-// DIRPROBE.EXE PATTERN: where a DIR's time goes on DOS. Each step of a DIR of PATTERN
-// runs a few rounds between two reads of DOSBox's clock, and the line "STEP CLOCKS"
+// DIRPROBE.EXE PATTERN < ENTERS: where a DIR's time goes on DOS. Each step of a DIR of
+// PATTERN runs a few rounds between two reads of DOSBox's clock, and the line "STEP CLOCKS"
 // (timer clocks a round) goes into PROBE.TXT: the whole search, the listing taken
 // (DOS's finds, the checks of each name, the sort), the sort alone, the rows' texts
 // made without the screen, the rows written, their console calls alone (the size
-// as eight cells or in a field of 8), and the BIOS's scroll and cursor.
+// as eight cells or in a field of 8), the header, pauses and closing lines, and the
+// BIOS's scroll and cursor. Its pauses take Enters from redirected keys.
 #include "core/text_format.h"
 #include "filecmds/dir_listing.h"
+#include "filecmds/search_pattern.h"
 #include "platform/api/console.h"
 #include "platform/api/program.h"
 #include "platform/api/search.h"
@@ -23,6 +25,7 @@ namespace {
 
 constexpr uint8_t kRounds = 10;
 constexpr uint16_t kMostEntries = 600;
+constexpr uint8_t kPausesOfADir = 27;
 constexpr uint32_t kEntrySize = sizeof(dos::FoundEntry);
 Text255 pattern;
 platform::SearchRecord records[kMostEntries];
@@ -135,6 +138,25 @@ void WriteReadyRows() { WriteReadyRowsWith(false); }
 
 void WriteReadyFieldRows() { WriteReadyRowsWith(true); }
 
+// What a DIR does around its rows: the pattern expanded and the header written (the
+// volume label's search with it), the 27 pauses of 502 entries (an Enter each from
+// redirected keys), the closing lines (the free space asked of DOS). The probe holds no
+// catalogue, so their messages are the short "<msg>".
+void Header() {
+    SearchPattern search = NormaliseSearchPattern(pattern.View());
+    WriteListingHeader(search.expanded);
+}
+
+void Pauses() {
+    for (uint8_t pause = 0; pause < kPausesOfADir; ++pause) PauseListing();
+}
+
+void ClosingLines() {
+    ListingTally tally;
+    tally.Add(3500);
+    WriteClosingLines(tally, 'C');
+}
+
 // The BIOS's two services a row's end may ask for, 500 times each.
 void Scroll() {
     for (uint16_t row = 0; row < 500; ++row) dos::ScrollScreenUp(0x07);
@@ -152,6 +174,7 @@ void ShowCursors() {
 int main(int, char**) {
     pattern = platform::ProgramParameter(1);
     if (pattern.IsEmpty()) return 1;
+    platform::StartConsole();
     dos_clock::CountByOne();
     TimeRounds("search", Search);
     TimeRounds("take", Take);
@@ -162,6 +185,9 @@ int main(int, char**) {
     TimeRounds("rows", WriteRows);
     TimeRounds("writes", WriteReadyRows);
     TimeRounds("fields", WriteReadyFieldRows);
+    TimeRounds("header", Header);
+    TimeRounds("pauses", Pauses);
+    TimeRounds("closing", ClosingLines);
     TimeRounds("scroll", Scroll);
     TimeRounds("cursor", ShowCursors);
     return 0;
