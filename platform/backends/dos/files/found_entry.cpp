@@ -21,7 +21,8 @@ bool IsDotEntry(const FoundEntry& entry) {
 bool Precedes(const FoundEntry& left, const FoundEntry& right) {
     uint8_t leftRank = Rank(left), rightRank = Rank(right);
     if (leftRank != rightRank) return leftRank < rightRank;
-    for (uint8_t index = 0; index < sizeof left.name; ++index) {
+    // Twelve bytes equal are two names of twelve: no NUL follows them.
+    for (uint8_t index = 0; index < kLongestName; ++index) {
         auto leftByte = static_cast<uint8_t>(left.name[index]), rightByte = static_cast<uint8_t>(right.name[index]);
         if (leftByte != rightByte) return leftByte < rightByte;
         if (leftByte == 0) return false;

@@ -38,12 +38,23 @@ void CopyFromFar(uint32_t source, void* bytes, uint32_t count) {
     }
 }
 
+// DS and ES both set to the far segments: one pass, four bytes an iteration, then the
+// last few bytes.
 void CopyFarToFar(uint32_t target, uint32_t source, uint32_t count) {
-    uint8_t bytes[256];
     while (count > 0) {
-        uint32_t step = count < sizeof bytes ? count : sizeof bytes;
-        CopyFromFar(source, bytes, step);
-        CopyToFar(target, bytes, step);
+        uint16_t step = Step(count);
+        uint16_t si = OffsetOf(source), di = OffsetOf(target), cx = step;
+        uint16_t from = SegmentOf(source), to = SegmentOf(target);
+        // Both segments read before the stack or DS changes; ES is DS again
+        // afterwards, as the small model keeps it.
+        asm volatile(
+            "movw %[to], %%es\n\tmovw %[from], %%ax\n\tpushw %%ds\n\tmovw %%ax, %%ds\n\t"
+            "movw %%cx, %%ax\n\tshrw $2, %%cx\n\trep movsl\n\t"
+            "andw $3, %%ax\n\tmovw %%ax, %%cx\n\trep movsb\n\t"
+            "popw %%ds\n\tpushw %%ds\n\tpopw %%es"
+            : "+S"(si), "+D"(di), "+c"(cx)
+            : [from] "m"(from), [to] "m"(to)
+            : "ax", "memory");
         source += step, target += step, count -= step;
     }
 }
