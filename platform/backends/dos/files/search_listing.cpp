@@ -153,14 +153,14 @@ uint16_t TakeListing(TextView pattern, uint8_t attributeMask, Listing& listing) 
     if (work.segment == 0) return kNotEnoughMemory;
     platform::WildcardFields fields = platform::WildcardFieldsOf(LastNameOf(pattern));
     Gathered gathered;
-    if (!GatherEntries(work, HostView{fields, platform::MatchesEveryShortName(fields), SearchesRoot(asked.View())},
-                       gathered)) {
+    uint16_t error = GatherEntries(work, HostView{fields, platform::MatchesEveryShortName(fields), SearchesRoot(asked.View())},
+                                   gathered)
+                         ? 0
+                         : kNotEnoughMemory;
+    if (error == 0 && gathered.count == 0) error = platform::kFileNotFound;
+    if (error != 0) {
         GiveBackDosBlock(work.segment);
-        return kNotEnoughMemory;
-    }
-    if (gathered.count == 0) {
-        GiveBackDosBlock(work.segment);
-        return platform::kFileNotFound;
+        return error;
     }
     uint32_t base = LinearAddress(work.segment);
     uint32_t sorted = gathered.inOrder ? base : SortListing(base, base + work.capacity * kEntrySize, gathered.count);
