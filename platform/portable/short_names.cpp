@@ -65,9 +65,9 @@ bool IsDeviceName(TextView name) {
         devices = "COMLPT";
         end = 6;
     }
-    char stem[3] = {UpperAscii(name[0]), UpperAscii(name[1]), UpperAscii(name[2])};
+    char first = UpperAscii(name[0]);
     for (const char* device = devices; device < devices + end; device += 3)
-        if (stem[0] == device[0] && stem[1] == device[1] && stem[2] == device[2]) return true;
+        if (first == device[0] && UpperAscii(name[1]) == device[1] && UpperAscii(name[2]) == device[2]) return true;
     return false;
 }
 

@@ -100,7 +100,7 @@ bool GatherEntries(const WorkBlock& work, const HostView& host, Gathered& gather
         if ((entry.attributes & platform::kDirectory) != 0) entry.size = 0;
         if (gathered.inOrder && gathered.count > 0 && Precedes(entry, last)) gathered.inOrder = false;
         last = entry;
-        CopyToFar(next, &entry, kEntrySize);
+        CopyStepToFar(next, &entry, kEntrySize);
         next += kEntrySize;
         ++gathered.count;
     }
@@ -170,7 +170,7 @@ uint16_t TakeListing(TextView pattern, uint8_t attributeMask, Listing& listing) 
 }
 
 void ListingEntry(const Listing& listing, uint16_t index, FoundEntry& entry) {
-    CopyFromFar(LinearAddress(listing.segment) + index * kEntrySize, &entry, kEntrySize);
+    CopyStepFromFar(LinearAddress(listing.segment) + index * kEntrySize, &entry, kEntrySize);
 }
 
 void ReleaseListing(Listing& listing) {
