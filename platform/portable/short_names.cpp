@@ -15,13 +15,6 @@ bool IsValidPart(TextView part, uint8_t width) {
     return true;
 }
 
-bool NameEqualsIgnoringCase(TextView name, TextView upper) {
-    if (name.Length() != upper.Length()) return false;
-    for (uint8_t i = 0; i < name.Length(); ++i)
-        if (UpperAscii(name[i]) != upper[i]) return false;
-    return true;
-}
-
 }  // namespace
 
 char UpperAscii(char character) {
@@ -60,19 +53,21 @@ bool CutsToValidShortName(TextView name) {
 }
 
 bool IsDeviceName(TextView name) {
-    int16_t dot = name.Find('.');
-    TextView base = dot < 0 ? name : name.Slice(0, static_cast<uint8_t>(dot));
-    // Three letters alone, or three and a digit from 1 (COM1 to COM9, LPT1 to LPT9).
+    // Three letters alone, or three and a digit from 1 (COM1 to COM9, LPT1 to LPT9),
+    // before a dot or the end: told by the length first, which most names fail. A dot
+    // among the first three matches no device's letter.
+    uint8_t length = name.Length();
+    if (length < 3) return false;
     const char* devices = "NULCONAUXPRN";
-    uint8_t first = 0, end = 12;
-    if (base.Length() == 4 && IsDigitFrom(base[3], '1')) {
+    uint8_t end = 12;
+    if (length > 3 && name[3] != '.') {
+        if ((length > 4 && name[4] != '.') || !IsDigitFrom(name[3], '1')) return false;
         devices = "COMLPT";
         end = 6;
-    } else if (base.Length() != 3) {
-        return false;
     }
-    for (; first < end; first = static_cast<uint8_t>(first + 3))
-        if (NameEqualsIgnoringCase(base.Slice(0, 3), TextView(devices + first, 3))) return true;
+    char first = UpperAscii(name[0]);
+    for (const char* device = devices; device < devices + end; device += 3)
+        if (first == device[0] && UpperAscii(name[1]) == device[1] && UpperAscii(name[2]) == device[2]) return true;
     return false;
 }
 

@@ -69,6 +69,10 @@ bool MatchesWildcard(const WildcardFields& pattern, TextView name) {
            PartMatches(pattern.extension, halves.extension, kExtensionWidth);
 }
 
+// A name's "*" stands for "?" up to the width, as in a pattern: the pattern matches
+// "*.*" when its fields hold "?" alone.
+bool MatchesEveryShortName(const WildcardFields& pattern) { return MatchesWildcard(pattern, "*.*"); }
+
 bool MatchesWildcard(TextView pattern, TextView name) { return MatchesWildcard(WildcardFieldsOf(pattern), name); }
 
 }  // namespace platform

@@ -15,6 +15,9 @@ struct WildcardFields {
 };
 WildcardFields WildcardFieldsOf(TextView pattern);
 bool MatchesWildcard(const WildcardFields& pattern, TextView name);
+// A pattern of "?" alone ("*.*"): every name of at most 8 before its dot and 3 after
+// matches it, so a listing of such names needs no matching.
+bool MatchesEveryShortName(const WildcardFields& pattern);
 
 // `pattern` and `name` are single names without a directory; case is ignored. The
 // entries "." and ".." are names without an extension.

@@ -136,16 +136,19 @@ TEST(Search, ErasingAndMakingDuringASearch) {
 }
 
 // Made in an order that is not the listing's; "!" sorts before ".", but the dot
-// entries come first all the same; then the names byte by byte.
+// entries come first all the same; then the names byte by byte, twelve characters
+// long ones too, a name before the longer ones it begins.
 TEST(Search, AListingComesInTheOrderOfItsNames) {
     PutFolder("C:\\SORTED\\MID");
-    const TextView names4[] = {TextView("ZED.TXT"), TextView("!X.TXT"), TextView("B.TXT"), TextView("A1.TXT"),
-                          TextView("A.TXT"), TextView("A.B")};
+    const TextView names4[] = {TextView("ZED.TXT"), TextView("!X.TXT"), TextView("B.TXT"), TextView("ABCDEFGH.TXU"),
+                               TextView("ABCDEFGH.TXT"), TextView("ABCDEFGH.TX"), TextView("A1.TXT"),
+                               TextView("A.TXT"), TextView("A.B")};
     for (TextView name : names4)
         PutFile(Joined("C:\\SORTED\\", name), "");
-    CHECK_EQ(SearchNames("SORTED\\*.*", platform::kAnyEntry), ". .. !X.TXT A.B A.TXT A1.TXT B.TXT MID ZED.TXT");
+    CHECK_EQ(SearchNames("SORTED\\*.*", platform::kAnyEntry),
+             ". .. !X.TXT A.B A.TXT A1.TXT ABCDEFGH.TX ABCDEFGH.TXT ABCDEFGH.TXU B.TXT MID ZED.TXT");
     // Files only: the directory and the dot entries stay out.
-    CHECK_EQ(SearchNames("SORTED\\*.TXT", 0), "!X.TXT A.TXT A1.TXT B.TXT ZED.TXT");
+    CHECK_EQ(SearchNames("SORTED\\*.TXT", 0), "!X.TXT A.TXT A1.TXT ABCDEFGH.TXT B.TXT ZED.TXT");
     // A directory's entry holds no size.
     platform::SearchRecord record;
     for (platform::FindFirstEntry("SORTED\\*.*", platform::kAnyEntry, record); platform::SearchError() == 0;

@@ -145,6 +145,13 @@ TEST(Wildcard, MatchesNameAndExtensionSeparately) {
             << c.pattern << " against " << c.name;
 }
 
+TEST(Wildcard, OnlyPatternsOfQuestionMarksMatchEveryShortName) {
+    for (const char* pattern : {"*.*", "????????.???", "*.???", "*.*.*"})
+        EXPECT_TRUE(platform::MatchesEveryShortName(platform::WildcardFieldsOf(View(pattern)))) << pattern;
+    for (const char* pattern : {"*", "*.", "?", "*.TXT", "A*.*", "???????.???", "*.??", ".", ".."})
+        EXPECT_FALSE(platform::MatchesEveryShortName(platform::WildcardFieldsOf(View(pattern)))) << pattern;
+}
+
 TEST(ShortNames, ValidNamesAreEightDotThreeOfAcceptedCharacters) {
     for (const char* name : {"A", "README.TXT", "readme.txt", "12345678.123", "A-B_C~1.$$$", "{X}.!"})
         EXPECT_TRUE(platform::IsValidShortName(View(name))) << name;
@@ -154,9 +161,10 @@ TEST(ShortNames, ValidNamesAreEightDotThreeOfAcceptedCharacters) {
 }
 
 TEST(ShortNames, DeviceNamesIgnoreCaseAndExtension) {
-    for (const char* name : {"NUL", "nul.txt", "Con", "AUX.DAT", "prn", "COM1", "lpt9.x"})
+    for (const char* name : {"NUL", "nul.txt", "Con", "AUX.DAT", "prn", "COM1", "lpt9.x", "AUX.", "COM1.TXT"})
         EXPECT_TRUE(platform::IsDeviceName(View(name))) << name;
-    for (const char* name : {"NULL", "CONFIG.SYS", "COM", "COM0", "LPT10", "XNUL"})
+    for (const char* name : {"NULL", "CONFIG.SYS", "COM", "COM0", "LPT10", "XNUL", "COM1X.TXT", "CO.1", "NU.L",
+                             "NU", ".NUL", "COM.1"})
         EXPECT_FALSE(platform::IsDeviceName(View(name))) << name;
 }
 

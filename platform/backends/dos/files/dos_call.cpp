@@ -64,6 +64,16 @@ bool CallDos(Registers& registers) {
     return !registers.Carry();
 }
 
+bool FindNextInTransferArea() {
+    uint16_t ax = 0x4f00;
+    bool carry;
+    asm volatile("pushl %%ebp\n\tint $0x21\n\tpopl %%ebp"
+                 : "+a"(ax), "=@ccc"(carry)
+                 :
+                 : "bx", "cx", "dx", "si", "di", "cc", "memory");
+    return !carry;
+}
+
 void CallVideoBios(Registers& registers) { Interrupt(kVideoBios, registers); }
 
 void CallKeyboardBios(Registers& registers) { Interrupt(kKeyboardBios, registers); }

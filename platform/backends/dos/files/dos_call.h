@@ -48,6 +48,9 @@ struct Registers {
 // INT 21h; false when DOS set the carry flag (AX then holds its error number). DS and
 // ES are the data segment again afterwards; `registers.es` holds what DOS left in ES.
 bool CallDos(Registers& registers);
+// INT 21h AH=4Fh, the next find of a search into the disk transfer area, alone:
+// without a Registers record, as a listing raises it once an entry. False at the end.
+bool FindNextInTransferArea();
 // INT 10h and INT 16h of the BIOS, and the multiplex INT 2Fh (the XMS driver's), alike.
 void CallVideoBios(Registers& registers);
 void CallKeyboardBios(Registers& registers);

@@ -19,9 +19,13 @@ bool IsDotEntry(const FoundEntry& entry) {
 }
 
 bool Precedes(const FoundEntry& left, const FoundEntry& right) {
-    uint8_t leftRank = Rank(left), rightRank = Rank(right);
+    // Most pairs are two names of the last rank: no label, neither begins with a dot.
+    bool ranked = ((left.attributes | right.attributes) & platform::kVolumeLabel) != 0 || left.name[0] == '.' ||
+                  right.name[0] == '.';
+    uint8_t leftRank = ranked ? Rank(left) : 3, rightRank = ranked ? Rank(right) : 3;
     if (leftRank != rightRank) return leftRank < rightRank;
-    for (uint8_t index = 0; index < sizeof left.name; ++index) {
+    // Twelve bytes equal are two names of twelve: no NUL follows them.
+    for (uint8_t index = 0; index < kLongestName; ++index) {
         auto leftByte = static_cast<uint8_t>(left.name[index]), rightByte = static_cast<uint8_t>(right.name[index]);
         if (leftByte != rightByte) return leftByte < rightByte;
         if (leftByte == 0) return false;

@@ -91,21 +91,9 @@ void MergeRuns(uint32_t source, uint32_t target, uint32_t start, uint32_t middle
     merged.Flush();
 }
 
-// True when no entry precedes the one before it: DOSBox hands a folder's entries out
-// sorted by name, so most listings need no merging.
-bool InOrder(uint32_t listing, uint16_t count) {
-    FoundEntry pair[2];
-    for (uint16_t index = 1; index < count; ++index) {
-        CopyFromFar(At(listing, index - 1), pair, sizeof pair);
-        if (Precedes(pair[1], pair[0])) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 uint32_t SortListing(uint32_t listing, uint32_t scratch, uint16_t count) {
-    if (InOrder(listing, count)) return listing;
     SortShortRuns(listing, count);
     uint32_t source = listing, target = scratch;
     for (uint32_t width = kRunEntries; width < count; width *= 2) {

@@ -54,9 +54,10 @@ uint16_t NewHandle() {
     return lastHandle;
 }
 
+// The name by one fixed copy, as the entry holds its length.
 void Fill(SearchRecord& record, const dos::FoundEntry& entry) {
-    record.name.Clear();
-    record.name.Append(dos::NameOf(entry));
+    __builtin_memcpy(record.name.MutableData(), entry.name, dos::kLongestName);
+    record.name.SetLength(entry.nameLength);
     record.attributes = entry.attributes;
     record.packedTime = uint32_t{entry.date} << 16 | entry.time;
     record.size = static_cast<int32_t>(entry.size);
@@ -71,7 +72,9 @@ void HandOut(SearchRecord& record, SearchSlot& slot) {
         SetSearchError(kNoMoreFiles);
         return;
     }
-    Fill(record, dos::ListingEntry(slot.listing, slot.next++));
+    dos::FoundEntry entry;
+    dos::ListingEntry(slot.listing, slot.next++, entry);
+    Fill(record, entry);
     if (slot.next == slot.listing.count) {
         dos::ReleaseListing(slot.listing);
         slot.next = 0;

@@ -51,15 +51,10 @@ WorkBlock TakeWorkBlock() {
     return work;
 }
 
-bool FindNextDosEntry() {
-    Registers registers;
-    registers.ax = 0x4f00;
-    return CallDos(registers);
-}
-
 // What the host's search would find of DOS's finds.
 struct HostView {
     platform::WildcardFields pattern;  // of its last name
+    bool matchesEveryName;  // by the pattern: DOS finds short names alone
     bool atRoot;
 };
 
@@ -73,32 +68,41 @@ bool SearchesRoot(TextView pattern) {
 bool HostWouldList(const FoundEntry& entry, TextView name, const HostView& host) {
     if (host.atRoot && IsDotEntry(entry)) return false;
     if ((entry.attributes & kDevice) != 0 || platform::IsDeviceName(name)) return false;
-    return platform::MatchesWildcard(host.pattern, name);
+    return host.matchesEveryName || platform::MatchesWildcard(host.pattern, name);
 }
 
-// DOSBox's image drives give a name without extension a dot after it ("S99."), which
-// no DOS name has: it is cut off before the entry is filtered, sorted or kept. The name
-// left, measured once for the checks.
-TextView WithoutTrailingDot(FoundEntry& entry) {
-    TextView name = NameOf(entry);
-    uint8_t length = name.Length();
-    if (length <= 1 || entry.name[0] == '.' || entry.name[length - 1] != '.') return name;
-    entry.name[length - 1] = '\0';
-    return name.Slice(0, static_cast<uint8_t>(length - 1));
+// The name measured once into its length byte. DOSBox's image drives give a name
+// without extension a dot after it ("S99."), which no DOS name has: it is cut off
+// before the entry is filtered, sorted or kept.
+TextView MeasureName(FoundEntry& entry) {
+    uint8_t length = 0;
+    while (length < kLongestName && entry.name[length] != '\0') ++length;
+    if (length > 1 && entry.name[0] != '.' && entry.name[length - 1] == '.') entry.name[--length] = '\0';
+    entry.nameLength = length;
+    return NameOf(entry);
 }
 
-// The rest of the search, after AH=4Eh filled the first entry; false when the
-// entries outnumber the block.
-bool GatherEntries(const WorkBlock& work, const HostView& host, uint16_t& count) {
-    uint32_t base = LinearAddress(work.segment);
-    count = 0;
-    for (bool found = true; found; found = FindNextDosEntry()) {
-        if (!HostWouldList(area.entry, WithoutTrailingDot(area.entry), host)) continue;
-        if (count == work.capacity) return false;
+struct Gathered {
+    uint16_t count = 0;
+    bool inOrder = true;  // as the host sorts them: DOSBox gives a folder's so
+};
+
+// The rest of the search, after AH=4Eh filled the first entry, its order checked on
+// the way against the entry kept before; false when the entries outnumber the block.
+bool GatherEntries(const WorkBlock& work, const HostView& host, Gathered& gathered) {
+    uint32_t next = LinearAddress(work.segment);
+    FoundEntry& entry = area.entry;
+    FoundEntry last;
+    for (bool found = true; found; found = FindNextInTransferArea()) {
+        if (!HostWouldList(entry, MeasureName(entry), host)) continue;
+        if (gathered.count == work.capacity) return false;
         // A directory entry holds no size on DOS; DOSBox gives the host folder's.
-        if ((area.entry.attributes & platform::kDirectory) != 0) area.entry.size = 0;
-        CopyToFar(base + count * kEntrySize, &area.entry, kEntrySize);
-        ++count;
+        if ((entry.attributes & platform::kDirectory) != 0) entry.size = 0;
+        if (gathered.inOrder && gathered.count > 0 && Precedes(entry, last)) gathered.inOrder = false;
+        last = entry;
+        CopyStepToFar(next, &entry, kEntrySize);
+        next += kEntrySize;
+        ++gathered.count;
     }
     return true;
 }
@@ -147,26 +151,26 @@ uint16_t TakeListing(TextView pattern, uint8_t attributeMask, Listing& listing) 
         return registers.ax == platform::kNoMoreFiles ? uint16_t{platform::kFileNotFound} : registers.ax;
     WorkBlock work = TakeWorkBlock();
     if (work.segment == 0) return kNotEnoughMemory;
-    uint16_t count = 0;
-    if (!GatherEntries(work, HostView{platform::WildcardFieldsOf(LastNameOf(pattern)), SearchesRoot(asked.View())}, count)) {
+    platform::WildcardFields fields = platform::WildcardFieldsOf(LastNameOf(pattern));
+    Gathered gathered;
+    uint16_t error = GatherEntries(work, HostView{fields, platform::MatchesEveryShortName(fields), SearchesRoot(asked.View())},
+                                   gathered)
+                         ? 0
+                         : kNotEnoughMemory;
+    if (error == 0 && gathered.count == 0) error = platform::kFileNotFound;
+    if (error != 0) {
         GiveBackDosBlock(work.segment);
-        return kNotEnoughMemory;
-    }
-    if (count == 0) {
-        GiveBackDosBlock(work.segment);
-        return platform::kFileNotFound;
+        return error;
     }
     uint32_t base = LinearAddress(work.segment);
-    uint32_t sorted = SortListing(base, base + work.capacity * kEntrySize, count);
-    listing.segment = SettleListing(work, sorted, count);
-    listing.count = count;
+    uint32_t sorted = gathered.inOrder ? base : SortListing(base, base + work.capacity * kEntrySize, gathered.count);
+    listing.segment = SettleListing(work, sorted, gathered.count);
+    listing.count = gathered.count;
     return 0;
 }
 
-FoundEntry ListingEntry(const Listing& listing, uint16_t index) {
-    FoundEntry entry;
-    CopyFromFar(LinearAddress(listing.segment) + index * kEntrySize, &entry, kEntrySize);
-    return entry;
+void ListingEntry(const Listing& listing, uint16_t index, FoundEntry& entry) {
+    CopyStepFromFar(LinearAddress(listing.segment) + index * kEntrySize, &entry, kEntrySize);
 }
 
 void ReleaseListing(Listing& listing) {

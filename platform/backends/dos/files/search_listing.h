@@ -18,7 +18,7 @@ struct Listing {
 // 0 with the listing; else DOS's error of AH=4Eh (a bad path; 2 when nothing matched)
 // or 8 when the listing does not fit in the memory DOS has left.
 uint16_t TakeListing(TextView pattern, uint8_t attributeMask, Listing& listing);
-FoundEntry ListingEntry(const Listing& listing, uint16_t index);
+void ListingEntry(const Listing& listing, uint16_t index, FoundEntry& entry);
 // Gives the block back; the listing is empty then.
 void ReleaseListing(Listing& listing);
 

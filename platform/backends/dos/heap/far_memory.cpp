@@ -3,7 +3,6 @@
 namespace dos {
 namespace {
 
-// Small enough that offset (0-15) plus count stays inside one segment.
 constexpr uint16_t kLargestStep = 0x8000;
 
 uint16_t SegmentOf(uint32_t linear) { return static_cast<uint16_t>(linear >> 4); }
@@ -16,11 +15,7 @@ void CopyToFar(uint32_t target, const void* bytes, uint32_t count) {
     auto from = reinterpret_cast<uintptr_t>(bytes);
     while (count > 0) {
         uint16_t step = Step(count);
-        uint16_t si = static_cast<uint16_t>(from), di = OffsetOf(target), cx = step;
-        asm volatile("pushw %%es\n\tmovw %w[segment], %%es\n\trep movsb\n\tpopw %%es"
-                     : "+S"(si), "+D"(di), "+c"(cx)
-                     : [segment] "r"(SegmentOf(target))
-                     : "memory");
+        CopyStepToFar(target, reinterpret_cast<const void*>(from), step);
         from += step, target += step, count -= step;
     }
 }
@@ -29,21 +24,25 @@ void CopyFromFar(uint32_t source, void* bytes, uint32_t count) {
     auto to = reinterpret_cast<uintptr_t>(bytes);
     while (count > 0) {
         uint16_t step = Step(count);
-        uint16_t si = OffsetOf(source), di = static_cast<uint16_t>(to), cx = step;
-        asm volatile("pushw %%ds\n\tmovw %w[segment], %%ds\n\trep movsb\n\tpopw %%ds"
-                     : "+S"(si), "+D"(di), "+c"(cx)
-                     : [segment] "r"(SegmentOf(source))
-                     : "memory");
+        CopyStepFromFar(source, reinterpret_cast<void*>(to), step);
         source += step, to += step, count -= step;
     }
 }
 
+// DS and ES both set to the far segments: one pass, without a near buffer.
 void CopyFarToFar(uint32_t target, uint32_t source, uint32_t count) {
-    uint8_t bytes[256];
     while (count > 0) {
-        uint32_t step = count < sizeof bytes ? count : sizeof bytes;
-        CopyFromFar(source, bytes, step);
-        CopyToFar(target, bytes, step);
+        uint16_t step = Step(count);
+        uint16_t si = OffsetOf(source), di = OffsetOf(target), cx = step;
+        uint16_t from = SegmentOf(source), to = SegmentOf(target);
+        // The target's segment read before the stack or DS changes; ES is DS again
+        // afterwards, as the small model keeps it.
+        asm volatile(
+            "movw %[to], %%es\n\tpushw %%ds\n\tmovw %w[from], %%ds\n\t"
+            DOS_COPY_BY_WORDS "\n\tpopw %%ds\n\tpushw %%ds\n\tpopw %%es"
+            : "+S"(si), "+D"(di), "+c"(cx)
+            : [from] "r"(from), [to] "m"(to)
+            : "memory");
         source += step, target += step, count -= step;
     }
 }
