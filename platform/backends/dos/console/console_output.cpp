@@ -35,7 +35,7 @@ public:
     VideoCells() : ScreenCells(kPcScreenColumns, dos::ScreenRows()) {}
 
     void PutGlyphs(CellPlace place, const char* glyphs, uint8_t count) override {
-        dos::WriteGlyphs(IndexOf(place), glyphs, count, attribute);
+        (void)dos::WriteField(IndexOf(place), 0, glyphs, count, attribute);
     }
     // Video memory has nothing to finish at a row's end.
     void LeavingRow(CellPlace) override {}
@@ -47,8 +47,7 @@ dos::CursorPlace BeginOutput() {
     return dos::ReadCursor();
 }
 
-CellPlace BeginWrite() {
-    dos::CursorPlace place = BeginOutput();
+CellPlace CellPlaceOf(dos::CursorPlace place) {
     return CellPlace{static_cast<uint8_t>(place.column + 1), static_cast<uint8_t>(place.row + 1)};
 }
 
@@ -56,13 +55,31 @@ void EndWrite(CellPlace cursor) {
     dos::PlaceCursor(dos::CursorPlace{static_cast<uint8_t>(cursor.column - 1), static_cast<uint8_t>(cursor.row - 1)});
 }
 
-// The blanks in front and the text in one output: the cursor is read and placed once.
-void WriteBytes(TextView text, int blanks = 0) {
-    CellPlace cursor = BeginWrite();
+// The general path under the shared rules, from the BIOS's cursor on: controls, the
+// wrap at the last column, the scroll at the last row. Out of line, so that the common
+// path keeps no frame for it.
+[[gnu::noinline]] void WriteByRules(TextView text, uint8_t blanks) {
+    CellPlace cursor = CellPlaceOf(dos::ReadCursor());
     VideoCells cells;
-    if (blanks > 0) WriteBlanksAtCursor(cells, cursor, static_cast<uint8_t>(blanks));
+    if (blanks > 0) WriteBlanksAtCursor(cells, cursor, blanks);
     WriteAtCursor(cells, cursor, text.Data(), text.Length());
     EndWrite(cursor);
+}
+
+// The blanks in front and the text in one output. Most writes end before the row's
+// last column and hold glyphs only: they go to video memory in one pass, the cursor
+// moves on by their count, and the rules see only what follows a control.
+void WriteBytes(TextView text, uint8_t blanks = 0) {
+    dos::CursorPlace place = BeginOutput();
+    auto cells = static_cast<uint8_t>(blanks + text.Length());
+    if (!EndsBeforeLastColumn(CellPlaceOf(place), cells, kPcScreenColumns)) {
+        WriteByRules(text, blanks);
+        return;
+    }
+    uint8_t left = dos::WriteField(IndexOf(place), blanks, text.Data(), text.Length(), attribute);
+    place.column = static_cast<uint8_t>(place.column + cells - left);
+    dos::PlaceCursor(place);
+    if (left > 0) WriteByRules(TextView(text.Data() + text.Length() - left, left), 0);
 }
 
 void ShowLine(TextView line) {
@@ -95,15 +112,21 @@ void SetBackgroundColour(uint8_t colour) { attribute = WithBackground(attribute,
 
 void WriteText(TextView text) { WriteBytes(text); }
 
-void WriteText(TextView text, uint8_t width) { WriteBytes(text, width - text.Length()); }
+void WriteText(TextView text, uint8_t width) {
+    WriteBytes(text, width > text.Length() ? static_cast<uint8_t>(width - text.Length()) : 0);
+}
 
 void WriteCharacter(char character) { WriteBytes(TextView(&character, 1)); }
 
 // The screen's cursor follows at line ends, at most once a clock tick (55 ms), so long
 // output without a key wait does not leave it behind; within a line it follows only
 // before keys are read.
+// The line end steps the cursor itself, as its carriage return and line feed would.
 void EndLine() {
-    WriteBytes(TextView(kLineEnd, sizeof kLineEnd));
+    CellPlace cursor = CellPlaceOf(BeginOutput());
+    cursor.column = 1;
+    if (!StepDown(cursor, dos::ScreenRows())) dos::ScrollScreenUp(attribute);
+    EndWrite(cursor);
     dos::FollowCursor();
 }
 

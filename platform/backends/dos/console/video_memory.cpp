@@ -10,8 +10,6 @@
 namespace dos {
 namespace {
 
-constexpr uint16_t kColourTextSegment = 0xb800;
-constexpr uint16_t kTickCountOffset = 0x6c;
 
 // The low word of the BIOS's tick count when the CRTC was last told.
 uint16_t shownAtTick = 0;
@@ -38,18 +36,12 @@ void WriteCell(uint16_t index, VideoCell cell) {
                  : "memory");
 }
 
-void WriteGlyphs(uint16_t index, const char* glyphs, uint8_t count, uint8_t attribute) {
-    if (count == 0) return;
-    uint16_t si = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(glyphs)), di = CellOffset(index), cx = count;
-    asm volatile("pushw %%es\n\tmovw %w[segment], %%es\n\tmovb %[attribute], %%ah\n"
-                 "1:\tlodsb\n\tstosw\n\tloop 1b\n\tpopw %%es"
-                 : "+S"(si), "+D"(di), "+c"(cx)
-                 : [segment] "r"(kColourTextSegment), [attribute] "q"(attribute)
-                 : "eax", "memory");
-}
-
 void FillCells(uint16_t index, uint16_t count, VideoCell cell) {
-    for (uint16_t done = 0; done < count; ++done) WriteCell(static_cast<uint16_t>(index + done), cell);
+    uint16_t di = CellOffset(index), cx = count;
+    asm volatile("pushw %%es\n\tmovw %w[segment], %%es\n\trep stosw\n\tpopw %%es"
+                 : "+D"(di), "+c"(cx)
+                 : [segment] "r"(kColourTextSegment), "a"(cell)
+                 : "memory");
 }
 
 void EnsureColourTextMode() {
@@ -64,7 +56,7 @@ void EnsureColourTextMode() {
 void ShowCursor() {
     if (!screenCursorBehind) return;
     screenCursorBehind = false;
-    shownAtTick = ReadBiosDataWord(kTickCountOffset);
+    shownAtTick = ReadBiosData<kTickCountOffset>();
     CursorPlace place = ReadCursor();
     Registers registers(0x0200);  // BH = 0: page 0
     registers.dx = static_cast<uint16_t>(place.row << 8 | place.column);
@@ -72,7 +64,7 @@ void ShowCursor() {
 }
 
 void FollowCursor() {
-    if (ReadBiosDataWord(kTickCountOffset) != shownAtTick) ShowCursor();
+    if (ReadBiosData<kTickCountOffset>() != shownAtTick) ShowCursor();
 }
 
 void ScrollScreenUp(uint8_t attribute) {
