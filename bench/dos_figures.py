@@ -200,6 +200,8 @@ PROBE_STEPS = [("search", "the whole search: the listing taken, then handed out 
                ("split", "SplitFileName alone, 502 names"),
                ("rows", "the 500 files' rows written to the screen, texts made"),
                ("writes", "a row's console calls alone (4 moves, 5 writes, the line end), 502 rows"),
+               ("moves", "the row's moves alone (4 colours, 4 cursor moves in the row), 502 rows"),
+               ("texts", "the row's writes alone (5 writes, the line end), 502 rows"),
                ("scroll", "500 scrolls by the BIOS (INT 10h AH=06h)"),
                ("cursor", "500 moves of the screen's cursor by the BIOS (INT 10h AH=02h)")]
 

@@ -2,7 +2,8 @@
 // runs a few rounds between two reads of DOSBox's clock, and the line "STEP CLOCKS"
 // (timer clocks a round) goes into PROBE.TXT: the whole search, the listing taken
 // (DOS's finds, the checks of each name, the sort), the sort alone, the rows' texts
-// made without the screen, the rows written, and the BIOS's scroll and cursor.
+// made without the screen, the rows written, their console calls alone and split into
+// the moves and the writes, and the BIOS's scroll and cursor.
 #include "core/text_format.h"
 #include "filecmds/dir_listing.h"
 #include "platform/api/console.h"
@@ -125,6 +126,27 @@ void WriteReadyRows() {
     }
 }
 
+// The same row's moves alone: four colours set and the cursor moved in the row.
+void MoveInRows() {
+    for (uint16_t index = 0; index < recordCount; ++index) {
+        const uint8_t columns[] = {1, 10, 14, 26};
+        for (uint8_t part = 0; part < 4; ++part) {
+            platform::SetTextColour(static_cast<uint8_t>(part + 9));
+            platform::MoveCursor(columns[part], platform::CursorRow());
+        }
+    }
+}
+
+// The same row's writes alone, one after the other, then the line's end.
+void WriteTextsInRows() {
+    for (uint16_t index = 0; index < recordCount; ++index) {
+        const TextView texts[] = {"F001", "TXT", "       7", "02/01/2027 07:04"};
+        for (uint8_t part = 0; part < 4; ++part) platform::WriteText(texts[part]);
+        platform::WriteText("a");
+        platform::EndLine();
+    }
+}
+
 // The BIOS's two services a row's end may ask for, 500 times each.
 void Scroll() {
     for (uint16_t row = 0; row < 500; ++row) dos::ScrollScreenUp(0x07);
@@ -151,6 +173,8 @@ int main(int, char**) {
     TimeRounds("split", SplitNames);
     TimeRounds("rows", WriteRows);
     TimeRounds("writes", WriteReadyRows);
+    TimeRounds("moves", MoveInRows);
+    TimeRounds("texts", WriteTextsInRows);
     TimeRounds("scroll", Scroll);
     TimeRounds("cursor", ShowCursors);
     return 0;

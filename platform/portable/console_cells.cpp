@@ -70,8 +70,11 @@ void WriteAtCursor(ScreenCells& screen, CellPlace& cursor, const char* bytes, ui
 void WriteBlanksAtCursor(ScreenCells& screen, CellPlace& cursor, uint8_t count) {
     static constexpr char kBlanks[] = "                ";
     constexpr uint8_t kRun = sizeof kBlanks - 1;
-    for (; count > kRun; count = static_cast<uint8_t>(count - kRun)) WriteAtCursor(screen, cursor, kBlanks, kRun);
-    WriteAtCursor(screen, cursor, kBlanks, count);
+    while (count > 0) {
+        uint8_t run = count < kRun ? count : kRun;
+        WriteAtCursor(screen, cursor, kBlanks, run);
+        count = static_cast<uint8_t>(count - run);
+    }
 }
 
 }  // namespace platform

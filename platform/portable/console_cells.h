@@ -38,8 +38,9 @@ protected:
 
 // True for a place on a screen of `columns` and `rows`; the console ignores a cursor
 // move anywhere else.
+// (A place of 0 wraps to 255 below one, so one compare bounds each side.)
 constexpr bool IsOnScreen(CellPlace place, uint8_t columns, uint8_t rows) {
-    return place.column >= 1 && place.column <= columns && place.row >= 1 && place.row <= rows;
+    return static_cast<uint8_t>(place.column - 1) < columns && static_cast<uint8_t>(place.row - 1) < rows;
 }
 
 // The controls as bits of a mask, all at or below the highest, so that a loop over

@@ -61,25 +61,31 @@ void EndWrite(CellPlace cursor) {
 [[gnu::noinline]] void WriteByRules(TextView text, uint8_t blanks) {
     CellPlace cursor = CellPlaceOf(dos::ReadCursor());
     VideoCells cells;
-    if (blanks > 0) WriteBlanksAtCursor(cells, cursor, blanks);
+    WriteBlanksAtCursor(cells, cursor, blanks);
     WriteAtCursor(cells, cursor, text.Data(), text.Length());
     EndWrite(cursor);
 }
 
-// The blanks in front and the text in one output. Most writes end before the row's
-// last column and hold glyphs only: they go to video memory in one pass, the cursor
-// moves on by their count, and the rules see only what follows a control.
-void WriteBytes(TextView text, uint8_t blanks = 0) {
-    dos::CursorPlace place = BeginOutput();
-    auto cells = static_cast<uint8_t>(blanks + text.Length());
-    if (!EndsBeforeLastColumn(CellPlaceOf(place), cells, kPcScreenColumns)) {
-        WriteByRules(text, blanks);
-        return;
+// The text, with blanks in front to fill `width` (its length at least), in one output. Most writes end
+// before the row's last column and hold glyphs only: they go to video memory in one
+// pass, the cursor moves on by their count, and the rules see only what follows a
+// control.
+void WriteBytes(TextView text, uint8_t width) {
+    dos::ActOnBreak();
+    const char* rest = text.Data();
+    uint8_t left = text.Length();
+    auto blanks = static_cast<uint8_t>(width - left);
+    dos::CursorWord place = dos::ReadCursorWord();
+    auto column = static_cast<uint8_t>(place);
+    auto cells = static_cast<uint8_t>(blanks + left);
+    if (EndsBeforeLastColumn(CellPlace{static_cast<uint8_t>(column + 1), 1}, cells, kPcScreenColumns)) {
+        auto index = static_cast<uint16_t>((place >> 8) * kPcScreenColumns + column);
+        left = dos::WriteField(index, blanks, rest, left, attribute);
+        dos::PlaceCursorWord(static_cast<dos::CursorWord>(place + cells - left));
+        if (left == 0) return;
+        blanks = 0;
     }
-    uint8_t left = dos::WriteField(IndexOf(place), blanks, text.Data(), text.Length(), attribute);
-    place.column = static_cast<uint8_t>(place.column + cells - left);
-    dos::PlaceCursor(place);
-    if (left > 0) WriteByRules(TextView(text.Data() + text.Length() - left, left), 0);
+    WriteByRules(TextView(rest, left), blanks);
 }
 
 void ShowLine(TextView line) {
@@ -110,23 +116,20 @@ void SetTextColour(uint8_t colour) { attribute = WithForeground(attribute, colou
 
 void SetBackgroundColour(uint8_t colour) { attribute = WithBackground(attribute, colour); }
 
-void WriteText(TextView text) { WriteBytes(text); }
+void WriteText(TextView text) { WriteBytes(text, text.Length()); }
 
-void WriteText(TextView text, uint8_t width) {
-    WriteBytes(text, width > text.Length() ? static_cast<uint8_t>(width - text.Length()) : 0);
-}
+void WriteText(TextView text, uint8_t width) { WriteBytes(text, width > text.Length() ? width : text.Length()); }
 
-void WriteCharacter(char character) { WriteBytes(TextView(&character, 1)); }
+void WriteCharacter(char character) { WriteBytes(TextView(&character, 1), 1); }
 
+// The line end steps the cursor itself, as its carriage return and line feed would.
 // The screen's cursor follows at line ends, at most once a clock tick (55 ms), so long
 // output without a key wait does not leave it behind; within a line it follows only
 // before keys are read.
-// The line end steps the cursor itself, as its carriage return and line feed would.
 void EndLine() {
-    CellPlace cursor = CellPlaceOf(BeginOutput());
-    cursor.column = 1;
+    CellPlace cursor{1, static_cast<uint8_t>(BeginOutput().row + 1)};
     if (!StepDown(cursor, dos::ScreenRows())) dos::ScrollScreenUp(attribute);
-    EndWrite(cursor);
+    dos::PlaceCursorWord(static_cast<dos::CursorWord>((cursor.row - 1) << 8));
     dos::FollowCursor();
 }
 
