@@ -47,19 +47,21 @@ dos::CursorPlace BeginOutput() {
     return dos::ReadCursor();
 }
 
-CellPlace CellPlaceOf(dos::CursorPlace place) {
-    return CellPlace{static_cast<uint8_t>(place.column + 1), static_cast<uint8_t>(place.row + 1)};
+// Both counts one more at once: the word holds the column low, as CellPlace does.
+CellPlace CellPlaceOf(dos::CursorWord place) {
+    return __builtin_bit_cast(CellPlace, static_cast<uint16_t>(place + 0x101));
 }
 
+// Both counts one less at once.
 void EndWrite(CellPlace cursor) {
-    dos::PlaceCursor(dos::CursorPlace{static_cast<uint8_t>(cursor.column - 1), static_cast<uint8_t>(cursor.row - 1)});
+    dos::PlaceCursorWord(static_cast<dos::CursorWord>(__builtin_bit_cast(uint16_t, cursor) - 0x101));
 }
 
 // The general path under the shared rules, from the BIOS's cursor on: controls, the
 // wrap at the last column, the scroll at the last row. Out of line, so that the common
 // path keeps no frame for it.
 [[gnu::noinline]] void WriteByRules(TextView text, uint8_t blanks) {
-    CellPlace cursor = CellPlaceOf(dos::ReadCursor());
+    CellPlace cursor = CellPlaceOf(dos::ReadCursorWord());
     VideoCells cells;
     WriteBlanksAtCursor(cells, cursor, blanks);
     WriteAtCursor(cells, cursor, text.Data(), text.Length());
