@@ -37,8 +37,7 @@ protected:
 };
 
 // True for a place on a screen of `columns` and `rows`; the console ignores a cursor
-// move anywhere else.
-// (A place of 0 wraps to 255 below one, so one compare bounds each side.)
+// move anywhere else. (0 less one wraps to 255, so one compare bounds each side.)
 constexpr bool IsOnScreen(CellPlace place, uint8_t columns, uint8_t rows) {
     return static_cast<uint8_t>(place.column - 1) < columns && static_cast<uint8_t>(place.row - 1) < rows;
 }

@@ -68,10 +68,10 @@ void EndWrite(CellPlace cursor) {
     EndWrite(cursor);
 }
 
-// The text, with blanks in front to fill `width` (its length at least), in one output. Most writes end
-// before the row's last column and hold glyphs only: they go to video memory in one
-// pass, the cursor moves on by their count, and the rules see only what follows a
-// control.
+// The text, with blanks in front to fill `width` (its length at least), in one output.
+// Most writes end before the row's last column and hold glyphs only: they go to video
+// memory in one pass, the cursor moves on by their count, and the rules see only what
+// follows a control.
 void WriteBytes(TextView text, uint8_t width) {
     dos::ActOnBreak();
     const char* rest = text.Data();
@@ -81,7 +81,7 @@ void WriteBytes(TextView text, uint8_t width) {
     auto column = static_cast<uint8_t>(place);
     auto cells = static_cast<uint8_t>(blanks + left);
     if (EndsBeforeLastColumn(CellPlace{static_cast<uint8_t>(column + 1), 1}, cells, kPcScreenColumns)) {
-        auto index = static_cast<uint16_t>((place >> 8) * kPcScreenColumns + column);
+        uint16_t index = IndexOf(dos::CursorPlace{column, static_cast<uint8_t>(place >> 8)});
         left = dos::WriteField(index, blanks, rest, left, attribute);
         dos::PlaceCursorWord(static_cast<dos::CursorWord>(place + cells - left));
         if (left == 0) return;
@@ -124,10 +124,10 @@ void WriteText(TextView text, uint8_t width) { WriteBytes(text, width > text.Len
 
 void WriteCharacter(char character) { WriteBytes(TextView(&character, 1), 1); }
 
-// The line end steps the cursor itself, as its carriage return and line feed would.
-// The screen's cursor follows at line ends, at most once a clock tick (55 ms), so long
-// output without a key wait does not leave it behind; within a line it follows only
-// before keys are read.
+// The line end steps the cursor itself, as its carriage return and line feed would
+// under the rules. The screen's cursor follows at line ends, at most once a clock tick
+// (55 ms), so long output without a key wait does not leave it behind; within a line
+// it follows only before keys are read.
 void EndLine() {
     CellPlace cursor{1, static_cast<uint8_t>(BeginOutput().row + 1)};
     if (!StepDown(cursor, dos::ScreenRows())) dos::ScrollScreenUp(attribute);

@@ -9,7 +9,6 @@
 namespace dos {
 namespace {
 
-
 // The low word of the BIOS's tick count when the CRTC was last told.
 uint16_t shownAtTick = 0;
 
