@@ -208,6 +208,8 @@ PROBE_STEPS = [("search", "the whole search: the listing taken, then handed out 
                ("header", "the pattern expanded, the header written with the volume label's search"),
                ("pauses", "27 pauses, an Enter each from redirected keys"),
                ("closing", "the closing lines with the free space"),
+               ("moves", "the row's moves alone (4 colours, 4 cursor moves in the row), 502 rows"),
+               ("texts", "the row's writes alone (5 writes, the line end), 502 rows"),
                ("scroll", "500 scrolls by the BIOS (INT 10h AH=06h)"),
                ("cursor", "500 moves of the screen's cursor by the BIOS (INT 10h AH=02h)")]
 

@@ -3,8 +3,9 @@
 // (timer clocks a round) goes into PROBE.TXT: the whole search, the listing taken
 // (DOS's finds, the checks of each name, the sort), the sort alone, the rows' texts
 // made without the screen, the rows written, their console calls alone (the size
-// as eight cells or in a field of 8), the header, pauses and closing lines, and the
-// BIOS's scroll and cursor. Its pauses take Enters from redirected keys.
+// as eight cells or in a field of 8, then the moves and the writes apart), the header,
+// pauses and closing lines, and the BIOS's scroll and cursor. Its pauses take Enters
+// from redirected keys.
 #include "core/text_format.h"
 #include "filecmds/dir_listing.h"
 #include "filecmds/search_pattern.h"
@@ -157,6 +158,27 @@ void ClosingLines() {
     WriteClosingLines(tally, 'C');
 }
 
+// The same row's moves alone: four colours set and the cursor moved in the row.
+void MoveInRows() {
+    for (uint16_t index = 0; index < recordCount; ++index) {
+        const uint8_t columns[] = {1, 10, 14, 26};
+        for (uint8_t part = 0; part < 4; ++part) {
+            platform::SetTextColour(static_cast<uint8_t>(part + 9));
+            platform::MoveCursor(columns[part], platform::CursorRow());
+        }
+    }
+}
+
+// The same row's writes alone, one after the other, then the line's end.
+void WriteTextsInRows() {
+    for (uint16_t index = 0; index < recordCount; ++index) {
+        const TextView texts[] = {"F001", "TXT", "       7", "02/01/2027 07:04"};
+        for (uint8_t part = 0; part < 4; ++part) platform::WriteText(texts[part]);
+        platform::WriteText("a");
+        platform::EndLine();
+    }
+}
+
 // The BIOS's two services a row's end may ask for, 500 times each.
 void Scroll() {
     for (uint16_t row = 0; row < 500; ++row) dos::ScrollScreenUp(0x07);
@@ -188,6 +210,8 @@ int main(int, char**) {
     TimeRounds("header", Header);
     TimeRounds("pauses", Pauses);
     TimeRounds("closing", ClosingLines);
+    TimeRounds("moves", MoveInRows);
+    TimeRounds("texts", WriteTextsInRows);
     TimeRounds("scroll", Scroll);
     TimeRounds("cursor", ShowCursors);
     return 0;

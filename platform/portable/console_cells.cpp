@@ -10,11 +10,7 @@ namespace {
 
 void LineFeed(ScreenCells& screen, CellPlace& cursor) {
     screen.LeavingRow(cursor);
-    if (cursor.row < screen.rows) {
-        ++cursor.row;
-        return;
-    }
-    screen.ScrollUp(cursor);
+    if (!StepDown(cursor, screen.rows)) screen.ScrollUp(cursor);
 }
 
 // False for a glyph.
@@ -30,10 +26,6 @@ bool ActOnControl(ScreenCells& screen, CellPlace& cursor, uint8_t byte) {
     }
 }
 
-bool IsControl(uint8_t byte) {
-    return byte == kCarriageReturn || byte == kLineFeed || byte == kBackspace || byte == kBell;
-}
-
 // The cells left in the cursor's row, the cursor's own included.
 uint8_t RoomInRow(const ScreenCells& screen, CellPlace cursor) {
     return static_cast<uint8_t>(screen.columns - cursor.column + 1);
@@ -41,7 +33,7 @@ uint8_t RoomInRow(const ScreenCells& screen, CellPlace cursor) {
 
 // After `count` glyphs put at the cursor, which fit its row.
 void AdvancePast(ScreenCells& screen, CellPlace& cursor, uint8_t count) {
-    if (count < RoomInRow(screen, cursor)) {
+    if (EndsBeforeLastColumn(cursor, count, screen.columns)) {
         cursor.column = static_cast<uint8_t>(cursor.column + count);
         return;
     }
@@ -78,8 +70,11 @@ void WriteAtCursor(ScreenCells& screen, CellPlace& cursor, const char* bytes, ui
 void WriteBlanksAtCursor(ScreenCells& screen, CellPlace& cursor, uint8_t count) {
     static constexpr char kBlanks[] = "                ";
     constexpr uint8_t kRun = sizeof kBlanks - 1;
-    for (; count > kRun; count = static_cast<uint8_t>(count - kRun)) WriteAtCursor(screen, cursor, kBlanks, kRun);
-    WriteAtCursor(screen, cursor, kBlanks, count);
+    while (count > 0) {
+        uint8_t run = count < kRun ? count : kRun;
+        WriteAtCursor(screen, cursor, kBlanks, run);
+        count = static_cast<uint8_t>(count - run);
+    }
 }
 
 }  // namespace platform

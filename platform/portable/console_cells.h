@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "platform/portable/console_constants.h"
+
 namespace platform {
 
 // A place on the screen, 1-based as the console counts.
@@ -35,9 +37,31 @@ protected:
 };
 
 // True for a place on a screen of `columns` and `rows`; the console ignores a cursor
-// move anywhere else.
+// move anywhere else. (0 less one wraps to 255, so one compare bounds each side.)
 constexpr bool IsOnScreen(CellPlace place, uint8_t columns, uint8_t rows) {
-    return place.column >= 1 && place.column <= columns && place.row >= 1 && place.row <= rows;
+    return static_cast<uint8_t>(place.column - 1) < columns && static_cast<uint8_t>(place.row - 1) < rows;
+}
+
+// The controls as bits of a mask, all at or below the highest, so that a loop over
+// bytes needs one compare for most glyphs.
+constexpr uint8_t kHighestControl = kCarriageReturn;
+constexpr uint16_t kControlBits = 1 << kCarriageReturn | 1 << kLineFeed | 1 << kBackspace | 1 << kBell;
+
+constexpr bool IsControl(uint8_t byte) { return byte <= kHighestControl && (kControlBits >> byte & 1) != 0; }
+
+// True when `count` cells from `cursor` on end before the row's last column, so that
+// glyphs written there leave the cursor on its row, `count` columns on: a glyph in the
+// last column wraps the cursor to the next row.
+constexpr bool EndsBeforeLastColumn(CellPlace cursor, uint8_t count, uint8_t columns) {
+    return cursor.column + count <= columns;
+}
+
+// The cursor moved one row down, as a line feed moves it; false on the last row of
+// `rows`, where the cursor stays and the screen scrolls up under it instead.
+constexpr bool StepDown(CellPlace& cursor, uint8_t rows) {
+    if (cursor.row >= rows) return false;
+    ++cursor.row;
+    return true;
 }
 
 // Writes `count` bytes (a text's worth) at `cursor` and moves it past them. Each run

@@ -96,6 +96,66 @@ TEST(Console, TheLastRowScrolls) {
     CHECK(CursorAt(1, 25));
 }
 
+// Writes that end in the last column or just before it, wide fields, and controls
+// among glyphs: bytes below 14 that are not controls show as glyphs.
+TEST(Console, WritesAtTheRowsEndAndControlsAmongGlyphs) {
+    platform::SetBackgroundColour(platform::kBlack);
+    platform::SetTextColour(platform::kLightGrey);
+    platform::ClearScreen();
+    struct Case {
+        uint8_t column;
+        TextView text;
+        uint8_t width;
+        uint8_t lastColumn;  // where the text's last byte shows
+        uint8_t lastCharacter;
+        uint8_t cursorColumn;
+        uint8_t cursorRowsDown;
+    };
+    const Case cases[] = {
+        {74, "7", 6, 79, '7', 80, 0},      // ends before the last column
+        {75, "7", 6, 80, '7', 1, 1},       // ends in it: the cursor wraps
+        {78, "ab", 0, 79, 'b', 80, 0},
+        {79, "ab", 0, 80, 'b', 1, 1},
+        {1, "x", 40, 40, 'x', 41, 0},      // more blanks than one run
+        {5, "ab\rc", 0, 1, 'c', 2, 0},    // a control after glyphs
+        {5, "ab\bc", 0, 6, 'c', 7, 0},
+        {5, "a\t\x0c\x01", 0, 8, 1, 9, 0},
+        {5, TextView("a\0b", 3), 0, 7, 'b', 8, 0},
+        {78, "ab\bc", 4, 79, 'c', 80, 0},  // blanks, then a control in the row
+    };
+    uint8_t row = 2;
+    for (const Case& item : cases) {
+        platform::MoveCursor(item.column, row);
+        if (item.width == 0) {
+            platform::WriteText(item.text);
+        } else {
+            platform::WriteText(item.text, item.width);
+        }
+        CHECK_EQ(ScreenCell(item.lastColumn, row), Cell(item.lastCharacter, 0x07));
+        CHECK(CursorAt(item.cursorColumn, static_cast<uint8_t>(row + item.cursorRowsDown)));
+        row = static_cast<uint8_t>(row + 2);
+    }
+    CHECK_EQ(ScreenCell(6, 16), Cell('\t', 0x07));
+    CHECK_EQ(ScreenCell(75, 6), Cell(' ', 0x07));
+    CHECK_EQ(ScreenCell(1, 10), Cell(' ', 0x07));
+
+    // A line feed among glyphs keeps the column; a line end mid-screen goes to column 1.
+    platform::MoveCursor(10, 22);
+    platform::WriteText("ab\ncd");
+    CHECK_EQ(ScreenCell(12, 23), Cell('c', 0x07));
+    platform::EndLine();
+    CHECK(CursorAt(1, 24));
+
+    // Clearing from the last column clears that cell alone.
+    platform::MoveCursor(79, 24);
+    platform::WriteText("zz");
+    platform::MoveCursor(80, 23);
+    platform::ClearToEndOfLine();
+    CHECK_EQ(ScreenCell(80, 23), Cell(' ', 0x07));
+    CHECK_EQ(ScreenCell(79, 24), Cell('z', 0x07));
+    CHECK(CursorAt(80, 23));
+}
+
 // A plain key, then F1 (character 0, scan code 3Bh) as the two codes of an extended key.
 TEST(Console, KeysAndTheSecondCodeOfAnExtendedKey) {
     TypeKeys(TextView("a\0;", 3));

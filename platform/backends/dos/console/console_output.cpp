@@ -35,7 +35,7 @@ public:
     VideoCells() : ScreenCells(kPcScreenColumns, dos::ScreenRows()) {}
 
     void PutGlyphs(CellPlace place, const char* glyphs, uint8_t count) override {
-        dos::WriteGlyphs(IndexOf(place), glyphs, count, attribute);
+        (void)dos::WriteField(IndexOf(place), 0, glyphs, count, attribute);
     }
     // Video memory has nothing to finish at a row's end.
     void LeavingRow(CellPlace) override {}
@@ -47,22 +47,47 @@ dos::CursorPlace BeginOutput() {
     return dos::ReadCursor();
 }
 
-CellPlace BeginWrite() {
-    dos::CursorPlace place = BeginOutput();
-    return CellPlace{static_cast<uint8_t>(place.column + 1), static_cast<uint8_t>(place.row + 1)};
+// Both counts one more at once: the word holds the column low, as CellPlace does.
+CellPlace CellPlaceOf(dos::CursorWord place) {
+    return __builtin_bit_cast(CellPlace, static_cast<uint16_t>(place + 0x101));
 }
 
+// Both counts one less at once.
 void EndWrite(CellPlace cursor) {
-    dos::PlaceCursor(dos::CursorPlace{static_cast<uint8_t>(cursor.column - 1), static_cast<uint8_t>(cursor.row - 1)});
+    dos::PlaceCursorWord(static_cast<dos::CursorWord>(__builtin_bit_cast(uint16_t, cursor) - 0x101));
 }
 
-// The blanks in front and the text in one output: the cursor is read and placed once.
-void WriteBytes(TextView text, int blanks = 0) {
-    CellPlace cursor = BeginWrite();
+// The general path under the shared rules, from the BIOS's cursor on: controls, the
+// wrap at the last column, the scroll at the last row. Out of line, so that the common
+// path keeps no frame for it.
+[[gnu::noinline]] void WriteByRules(TextView text, uint8_t blanks) {
+    CellPlace cursor = CellPlaceOf(dos::ReadCursorWord());
     VideoCells cells;
-    if (blanks > 0) WriteBlanksAtCursor(cells, cursor, static_cast<uint8_t>(blanks));
+    WriteBlanksAtCursor(cells, cursor, blanks);
     WriteAtCursor(cells, cursor, text.Data(), text.Length());
     EndWrite(cursor);
+}
+
+// The text, with blanks in front to fill `width` (its length at least), in one output.
+// Most writes end before the row's last column and hold glyphs only: they go to video
+// memory in one pass, the cursor moves on by their count, and the rules see only what
+// follows a control.
+void WriteBytes(TextView text, uint8_t width) {
+    dos::ActOnBreak();
+    const char* rest = text.Data();
+    uint8_t left = text.Length();
+    auto blanks = static_cast<uint8_t>(width - left);
+    dos::CursorWord place = dos::ReadCursorWord();
+    auto column = static_cast<uint8_t>(place);
+    auto cells = static_cast<uint8_t>(blanks + left);
+    if (EndsBeforeLastColumn(CellPlace{static_cast<uint8_t>(column + 1), 1}, cells, kPcScreenColumns)) {
+        uint16_t index = IndexOf(dos::CursorPlace{column, static_cast<uint8_t>(place >> 8)});
+        left = dos::WriteField(index, blanks, rest, left, attribute);
+        dos::PlaceCursorWord(static_cast<dos::CursorWord>(place + cells - left));
+        if (left == 0) return;
+        blanks = 0;
+    }
+    WriteByRules(TextView(rest, left), blanks);
 }
 
 void ShowLine(TextView line) {
@@ -93,17 +118,20 @@ void SetTextColour(uint8_t colour) { attribute = WithForeground(attribute, colou
 
 void SetBackgroundColour(uint8_t colour) { attribute = WithBackground(attribute, colour); }
 
-void WriteText(TextView text) { WriteBytes(text); }
+void WriteText(TextView text) { WriteBytes(text, text.Length()); }
 
-void WriteText(TextView text, uint8_t width) { WriteBytes(text, width - text.Length()); }
+void WriteText(TextView text, uint8_t width) { WriteBytes(text, width > text.Length() ? width : text.Length()); }
 
-void WriteCharacter(char character) { WriteBytes(TextView(&character, 1)); }
+void WriteCharacter(char character) { WriteBytes(TextView(&character, 1), 1); }
 
-// The screen's cursor follows at line ends, at most once a clock tick (55 ms), so long
-// output without a key wait does not leave it behind; within a line it follows only
-// before keys are read.
+// The line end steps the cursor itself, as its carriage return and line feed would
+// under the rules. The screen's cursor follows at line ends, at most once a clock tick
+// (55 ms), so long output without a key wait does not leave it behind; within a line
+// it follows only before keys are read.
 void EndLine() {
-    WriteBytes(TextView(kLineEnd, sizeof kLineEnd));
+    CellPlace cursor{1, static_cast<uint8_t>(BeginOutput().row + 1)};
+    if (!StepDown(cursor, dos::ScreenRows())) dos::ScrollScreenUp(attribute);
+    dos::PlaceCursorWord(static_cast<dos::CursorWord>((cursor.row - 1) << 8));
     dos::FollowCursor();
 }
 

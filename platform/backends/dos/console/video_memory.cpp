@@ -4,19 +4,27 @@
 // when ShowCursor asks, or FollowCursor once a tick of the BIOS's clock has passed.
 #include "platform/backends/dos/console/video_memory.h"
 
-#include "platform/backends/dos/files/dos_call.h"
 #include "platform/portable/console_constants.h"
 
 namespace dos {
 namespace {
 
-constexpr uint16_t kColourTextSegment = 0xb800;
-constexpr uint16_t kTickCountOffset = 0x6c;
-
 // The low word of the BIOS's tick count when the CRTC was last told.
 uint16_t shownAtTick = 0;
 
 uint16_t CellOffset(uint16_t index) { return static_cast<uint16_t>(index * 2); }
+
+// INT 10h raised here rather than through CallVideoBios, as a DIR at the screen's foot
+// scrolls at every row and the general call's work took most of the time. As there,
+// the registers the BIOS may change count as changed, EBP is kept and DS and ES come
+// back from SS.
+[[gnu::always_inline]] inline uint16_t VideoBios(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
+    asm volatile("pushl %%ebp\n\tint $0x10\n\tpopl %%ebp\n\tpushw %%ss\n\tpopw %%ds\n\tpushw %%ss\n\tpopw %%es"
+                 : "+a"(ax), "+b"(bx), "+c"(cx), "+d"(dx)
+                 :
+                 : "esi", "edi", "cc", "memory");
+    return ax;
+}
 
 }  // namespace
 
@@ -38,48 +46,35 @@ void WriteCell(uint16_t index, VideoCell cell) {
                  : "memory");
 }
 
-void WriteGlyphs(uint16_t index, const char* glyphs, uint8_t count, uint8_t attribute) {
-    if (count == 0) return;
-    uint16_t si = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(glyphs)), di = CellOffset(index), cx = count;
-    asm volatile("pushw %%es\n\tmovw %w[segment], %%es\n\tmovb %[attribute], %%ah\n"
-                 "1:\tlodsb\n\tstosw\n\tloop 1b\n\tpopw %%es"
-                 : "+S"(si), "+D"(di), "+c"(cx)
-                 : [segment] "r"(kColourTextSegment), [attribute] "q"(attribute)
-                 : "eax", "memory");
-}
-
 void FillCells(uint16_t index, uint16_t count, VideoCell cell) {
-    for (uint16_t done = 0; done < count; ++done) WriteCell(static_cast<uint16_t>(index + done), cell);
+    uint16_t di = CellOffset(index), cx = count;
+    asm volatile("pushw %%es\n\tmovw %w[segment], %%es\n\trep stosw\n\tpopw %%es"
+                 : "+D"(di), "+c"(cx)
+                 : [segment] "r"(kColourTextSegment), "a"(cell)
+                 : "memory");
 }
 
 void EnsureColourTextMode() {
-    Registers registers(0x0f00);
-    CallVideoBios(registers);
-    uint8_t mode = static_cast<uint8_t>(registers.ax);
+    auto mode = static_cast<uint8_t>(VideoBios(0x0f00));
     if (mode == 2 || mode == 3) return;
-    Registers setMode(0x0003);
-    CallVideoBios(setMode);
+    (void)VideoBios(0x0003);
 }
 
 void ShowCursor() {
     if (!screenCursorBehind) return;
     screenCursorBehind = false;
-    shownAtTick = ReadBiosDataWord(kTickCountOffset);
-    CursorPlace place = ReadCursor();
-    Registers registers(0x0200);  // BH = 0: page 0
-    registers.dx = static_cast<uint16_t>(place.row << 8 | place.column);
-    CallVideoBios(registers);
+    shownAtTick = ReadBiosData<kTickCountOffset>();
+    (void)VideoBios(0x0200, 0, 0, ReadCursorWord());  // BH = 0: page 0
 }
 
 void FollowCursor() {
-    if (ReadBiosDataWord(kTickCountOffset) != shownAtTick) ShowCursor();
+    if (ReadBiosData<kTickCountOffset>() != shownAtTick) ShowCursor();
 }
 
 void ScrollScreenUp(uint8_t attribute) {
-    Registers registers(0x0601);  // one row; CX = 0: from the top left corner
-    registers.bx = static_cast<uint16_t>(attribute << 8);
-    registers.dx = static_cast<uint16_t>((ScreenRows() - 1) << 8 | (platform::kPcScreenColumns - 1));
-    CallVideoBios(registers);
+    auto lowerRight = static_cast<uint16_t>((ScreenRows() - 1) << 8 | (platform::kPcScreenColumns - 1));
+    // One row in the whole screen (CX = 0: from the top left corner).
+    (void)VideoBios(0x0601, static_cast<uint16_t>(attribute << 8), 0, lowerRight);
 }
 
 }  // namespace dos

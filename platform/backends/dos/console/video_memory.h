@@ -4,30 +4,38 @@
 
 #include <cstdint>
 
+#include "platform/portable/console_cells.h"
 #include "platform/portable/console_constants.h"
 
 namespace dos {
 
-// The BIOS's data area, where it keeps the mode's rows and the cursor. Its reads and
-// writes are inline, as the console asks for them several times a call.
+constexpr uint16_t kColourTextSegment = 0xb800;
+
+// The BIOS's data area, where it keeps the mode's rows, the cursor and the clock's
+// ticks. Its reads and writes are inline, at a fixed offset each, as the console asks
+// for them several times a call.
 constexpr uint16_t kBiosDataSegment = 0x40;
-constexpr uint16_t kLastRowOffset = 0x84;  // rows less one, kept by EGA and later BIOSes
-constexpr uint16_t kCursorOffset = 0x50;   // page 0's column, then its row
+constexpr uint16_t kLastRowOffset = 0x84;    // rows less one, kept by EGA and later BIOSes
+constexpr uint16_t kCursorOffset = 0x50;     // page 0's column, then its row
+constexpr uint16_t kTickCountOffset = 0x6c;  // the clock's ticks, low word first
 
 // Far accesses go through FS, which the compiled code never uses, so DS and ES stay
 // the data segment as the compiler assumes.
-inline uint16_t ReadBiosDataWord(uint16_t offset) {
+template <uint16_t kOffset>
+[[gnu::always_inline]] inline uint16_t ReadBiosData() {
     uint16_t value;
-    asm volatile("movw %w1, %%fs\n\tmovw %%fs:(%w2), %w0"
+    asm volatile("movw %[segment], %w0\n\tmovw %w0, %%fs\n\tmovw %%fs:%c[offset], %w0"
                  : "=r"(value)
-                 : "r"(kBiosDataSegment), "b"(offset));
+                 : [segment] "i"(kBiosDataSegment), [offset] "i"(kOffset));
     return value;
 }
 
-inline void WriteBiosDataWord(uint16_t offset, uint16_t value) {
-    asm volatile("movw %w0, %%fs\n\tmovw %w1, %%fs:(%w2)"
-                 :
-                 : "r"(kBiosDataSegment), "r"(value), "b"(offset)
+template <uint16_t kOffset>
+[[gnu::always_inline]] inline void WriteBiosData(uint16_t value) {
+    uint16_t segment;
+    asm volatile("movw %[segment], %w0\n\tmovw %w0, %%fs\n\tmovw %w[value], %%fs:%c[offset]"
+                 : "=&r"(segment)
+                 : [segment] "i"(kBiosDataSegment), [offset] "i"(kOffset), [value] "r"(value)
                  : "memory");
 }
 
@@ -38,15 +46,39 @@ extern bool screenCursorBehind;
 using VideoCell = uint16_t;
 
 // Rows of the text mode; its columns are the PC's 80.
-inline uint8_t ScreenRows() {
-    auto lastRow = static_cast<uint8_t>(ReadBiosDataWord(kLastRowOffset));
+[[gnu::always_inline]] inline uint8_t ScreenRows() {
+    auto lastRow = static_cast<uint8_t>(ReadBiosData<kLastRowOffset>());
     return lastRow == 0 ? platform::kPcScreenRows : static_cast<uint8_t>(lastRow + 1);
 }
 // `index` counts cells from the top left corner, row by row.
 VideoCell ReadCell(uint16_t index);
 void WriteCell(uint16_t index, VideoCell cell);
-// `count` characters from `glyphs` into the cells from `index` on, in `attribute`.
-void WriteGlyphs(uint16_t index, const char* glyphs, uint8_t count, uint8_t attribute);
+// `blanks` blanks, then the bytes from `bytes` on up to the first control of the
+// screen's rules, `count` at most, into the cells from `index` on in `attribute`, in
+// one pass of string instructions. Gives the bytes left from the first control on, to
+// which `bytes` then points. The caller knows that the cells fit the row. Inline, as it
+// is the common write's whole work.
+[[gnu::always_inline]] inline uint8_t WriteField(uint16_t index, uint8_t blanks, const char*& bytes, uint8_t count,
+                                                 uint8_t attribute) {
+    // CX brings both counts, so that the compiler keeps more registers. A byte at or
+    // below the highest control is looked up in the controls' bits, out of the loop's
+    // way; CX then still counts it among the bytes left.
+    uint16_t si = static_cast<uint16_t>(reinterpret_cast<uintptr_t>(bytes)), di = static_cast<uint16_t>(index * 2);
+    uint16_t cx = static_cast<uint16_t>(count << 8 | blanks), cell = static_cast<uint16_t>(attribute << 8 | ' ');
+    asm volatile("pushw %%es\n\tmovw %[segment], %%dx\n\tmovw %%dx, %%es\n"
+                 "\tmovw %%cx, %%dx\n\txorb %%ch, %%ch\n\trep stosw\n\tmovb %%dh, %%cl\n\tjcxz 3f\n"
+                 "1:\tlodsb\n\tcmpb %[highest], %%al\n\tjbe 4f\n"
+                 "2:\tstosw\n\tloop 1b\n\tjmp 3f\n"
+                 "4:\tpushw %%cx\n\tmovb %%al, %%cl\n\tmovw %[controls], %%dx\n\tshrw %%cl, %%dx\n\tpopw %%cx\n"
+                 "\ttestb $1, %%dl\n\tjz 2b\n\tdecw %%si\n"
+                 "3:\tpopw %%es"
+                 : "+S"(si), "+D"(di), "+c"(cx), "+a"(cell)
+                 : [segment] "i"(kColourTextSegment), [highest] "i"(platform::kHighestControl),
+                   [controls] "i"(platform::kControlBits)
+                 : "edx", "cc", "memory");
+    bytes = reinterpret_cast<const char*>(static_cast<uintptr_t>(si));
+    return static_cast<uint8_t>(cx);
+}
 void FillCells(uint16_t index, uint16_t count, VideoCell cell);
 
 // Switches to mode 3 unless an 80-column colour text mode is on.
@@ -57,16 +89,23 @@ struct CursorPlace {
     uint8_t column;
     uint8_t row;
 };
-// The column and row in one read.
-inline CursorPlace ReadCursor() {
-    uint16_t place = ReadBiosDataWord(kCursorOffset);
-    return CursorPlace{static_cast<uint8_t>(place), static_cast<uint8_t>(place >> 8)};
-}
+// The place as the BIOS keeps it: the column in the low byte, the row above, so that
+// a move along the row is an addition.
+using CursorWord = uint16_t;
+[[gnu::always_inline]] inline CursorWord ReadCursorWord() { return ReadBiosData<kCursorOffset>(); }
 // Moves the BIOS's cursor, which a program started next finds there; the cursor on the
 // screen stays until ShowCursor.
-inline void PlaceCursor(CursorPlace place) {
-    WriteBiosDataWord(kCursorOffset, static_cast<uint16_t>(place.row << 8 | place.column));
+[[gnu::always_inline]] inline void PlaceCursorWord(CursorWord place) {
+    WriteBiosData<kCursorOffset>(place);
     screenCursorBehind = true;
+}
+// The column and row in one read.
+[[gnu::always_inline]] inline CursorPlace ReadCursor() {
+    CursorWord place = ReadCursorWord();
+    return CursorPlace{static_cast<uint8_t>(place), static_cast<uint8_t>(place >> 8)};
+}
+[[gnu::always_inline]] inline void PlaceCursor(CursorPlace place) {
+    PlaceCursorWord(static_cast<CursorWord>(place.row << 8 | place.column));
 }
 // The cursor on the screen brought to where the BIOS's stands, if it moved.
 void ShowCursor();
