@@ -27,7 +27,12 @@ public:
     void Clear() { length_ = 0; }
     // Characters past the capacity are dropped.
     void Append(char character) {
-        if (length_ < capacity_) characters_[length_++] = character;
+        // The length kept in a register: a byte stored through the pointer could be the
+        // length itself to the compiler.
+        uint8_t length = length_;
+        if (length >= capacity_) return;
+        characters_[length] = character;
+        length_ = static_cast<uint8_t>(length + 1);
     }
     void Append(TextView text) {
         // Counted once: a byte stored through the pointer could be the length itself

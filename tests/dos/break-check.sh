@@ -55,7 +55,8 @@ screen_rows() {
 
 # case, the row that must show "^C" (the last one written), a row that must come before
 # it (with how many times it is seen; - for any number but none). Patterns hold no
-# blank: "." stands for one.
+# blank: "." stands for one. In the batch file the break may land anywhere in a line's
+# echo, the prompt's own writes included.
 while read -r name caught earlier times; do
   case_folder=$cases/$name
   [ "$(cat "$case_folder/EXIT.TXT")" = $'255\r' ] ||
@@ -75,7 +76,7 @@ PROMPT   C:\\>\^C                                  .Version.*       1
 DIRPAUSE Press.Enter.to.continue.\..\..\.\^C      .*[0-9]:[0-9][0-9][ap] 18
 COPY     \^C[0-9%]*.+BIG\.DAT                      C:\\>COPY.*      1
 COPYIMG  \^C[0-9%]*.+BIG\.DAT                      C:\\>COPY.*      1
-BATCH    (C:\\>ECHO.line.[0-9]+|line.[0-9]+)?\^C  line.[0-9]+      -
+BATCH    (C:\\(>(ECHO.line.[0-9]+)?)?|line.[0-9]+)?\^C line.[0-9]+ -
 TABLE
 [ "$(md5sum <"$cases/COPY/C/BIG.DAT")" = "$source_sum" ] || fail "COPY's source changed"
 [ "$(md5sum <"$cases/COPYIMG/C/BIG.DAT")" = "$image_source_sum" ] || fail "COPYIMG's source changed"

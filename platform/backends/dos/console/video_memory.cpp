@@ -4,6 +4,7 @@
 // when ShowCursor asks, or FollowCursor once a tick of the BIOS's clock has passed.
 #include "platform/backends/dos/console/video_memory.h"
 
+#include "platform/backends/dos/files/dos_call.h"
 #include "platform/portable/console_constants.h"
 
 namespace dos {
@@ -13,18 +14,6 @@ namespace {
 uint16_t shownAtTick = 0;
 
 uint16_t CellOffset(uint16_t index) { return static_cast<uint16_t>(index * 2); }
-
-// INT 10h raised here rather than through CallVideoBios, as a DIR at the screen's foot
-// scrolls at every row and the general call's work took most of the time. As there,
-// the registers the BIOS may change count as changed, EBP is kept and DS and ES come
-// back from SS.
-[[gnu::always_inline]] inline uint16_t VideoBios(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
-    asm volatile("pushl %%ebp\n\tint $0x10\n\tpopl %%ebp\n\tpushw %%ss\n\tpopw %%ds\n\tpushw %%ss\n\tpopw %%es"
-                 : "+a"(ax), "+b"(bx), "+c"(cx), "+d"(dx)
-                 :
-                 : "esi", "edi", "cc", "memory");
-    return ax;
-}
 
 }  // namespace
 
@@ -55,16 +44,16 @@ void FillCells(uint16_t index, uint16_t count, VideoCell cell) {
 }
 
 void EnsureColourTextMode() {
-    auto mode = static_cast<uint8_t>(VideoBios(0x0f00));
+    auto mode = static_cast<uint8_t>(CallVideoBios(0x0f00));
     if (mode == 2 || mode == 3) return;
-    (void)VideoBios(0x0003);
+    (void)CallVideoBios(0x0003);
 }
 
 void ShowCursor() {
     if (!screenCursorBehind) return;
     screenCursorBehind = false;
     shownAtTick = ReadBiosData<kTickCountOffset>();
-    (void)VideoBios(0x0200, 0, 0, ReadCursorWord());  // BH = 0: page 0
+    (void)CallVideoBios(0x0200, 0, 0, ReadCursorWord());  // BH = 0: page 0
 }
 
 void FollowCursor() {
@@ -74,7 +63,7 @@ void FollowCursor() {
 void ScrollScreenUp(uint8_t attribute) {
     auto lowerRight = static_cast<uint16_t>((ScreenRows() - 1) << 8 | (platform::kPcScreenColumns - 1));
     // One row in the whole screen (CX = 0: from the top left corner).
-    (void)VideoBios(0x0601, static_cast<uint16_t>(attribute << 8), 0, lowerRight);
+    (void)CallVideoBios(0x0601, static_cast<uint16_t>(attribute << 8), 0, lowerRight);
 }
 
 }  // namespace dos

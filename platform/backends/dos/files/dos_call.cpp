@@ -7,32 +7,26 @@ namespace dos {
 
 namespace {
 
-constexpr uint8_t kVideoBios = 0x10;
 constexpr uint8_t kKeyboardBios = 0x16;
 constexpr uint8_t kMultiplex = 0x2f;
 
-// Every interrupt the backend raises passes here: INT 21h unless `vector` names the
-// BIOS's 10h or 16h or the multiplex 2Fh (an INT instruction holds its number, so the
-// four are chosen between inside). ES, DS and the vector are read from the stack (SS)
-// before EBP, which the BIOS may clobber, is pushed; DS and ES come back from SS, which
-// is the data segment in the small model.
+// Every interrupt the backend raises with a Registers record passes here: INT 21h unless
+// `vector` names the BIOS's 16h or the multiplex 2Fh (an INT instruction holds its
+// number, so the three are chosen between inside). ES, DS and the vector are read from
+// the stack (SS) before EBP, which the BIOS may clobber, is pushed; DS and ES come back
+// from SS, which is the data segment in the small model.
 __attribute__((noinline)) void Interrupt(uint8_t vector, Registers& registers) {
     uint16_t data = DataSegment();
     uint16_t ds = registers.ds == 0 ? data : registers.ds, es = registers.es == 0 ? data : registers.es, flags;
     asm volatile(
         "movw %[es], %%es\n\t"
         "movw %[ds], %%ds\n\t"
-        "cmpb %[video], %[vector]\n\t"
-        "je 1f\n\t"
         "cmpb %[keyboard], %[vector]\n\t"
         "je 2f\n\t"
         "cmpb %[multiplex], %[vector]\n\t"
         "je 3f\n\t"
         "pushl %%ebp\n\t"
         "int $0x21\n\t"
-        "jmp 4f\n"
-        "1:\tpushl %%ebp\n\t"
-        "int %[video]\n\t"
         "jmp 4f\n"
         "2:\tpushl %%ebp\n\t"
         "int %[keyboard]\n\t"
@@ -47,8 +41,7 @@ __attribute__((noinline)) void Interrupt(uint8_t vector, Registers& registers) {
         "popw %[flags]"
         : "+a"(registers.ax), "+b"(registers.bx), "+c"(registers.cx), "+d"(registers.dx), "+S"(registers.si),
           "+D"(registers.di), [es] "+m"(es), [flags] "=m"(flags)
-        : [ds] "m"(ds), [vector] "m"(vector), [video] "i"(kVideoBios), [keyboard] "i"(kKeyboardBios),
-          [multiplex] "i"(kMultiplex)
+        : [ds] "m"(ds), [vector] "m"(vector), [keyboard] "i"(kKeyboardBios), [multiplex] "i"(kMultiplex)
         : "cc", "memory");
     registers.es = es;
     registers.flags = flags;
@@ -73,8 +66,6 @@ bool FindNextInTransferArea() {
                  : "bx", "cx", "dx", "si", "di", "cc", "memory");
     return !carry;
 }
-
-void CallVideoBios(Registers& registers) { Interrupt(kVideoBios, registers); }
 
 void CallKeyboardBios(Registers& registers) { Interrupt(kKeyboardBios, registers); }
 

@@ -51,8 +51,18 @@ bool CallDos(Registers& registers);
 // INT 21h AH=4Fh, the next find of a search into the disk transfer area, alone:
 // without a Registers record, as a listing raises it once an entry. False at the end.
 bool FindNextInTransferArea();
-// INT 10h and INT 16h of the BIOS, and the multiplex INT 2Fh (the XMS driver's), alike.
-void CallVideoBios(Registers& registers);
+// INT 10h of the BIOS, its video services, with AX to DX; AX as it returns. Inline and
+// without a Registers record, as a DIR at the screen's foot scrolls at every row and the
+// general call's work took most of that time. As in the general call, EBP is kept and
+// DS and ES come back from SS.
+[[gnu::always_inline]] inline uint16_t CallVideoBios(uint16_t ax, uint16_t bx = 0, uint16_t cx = 0, uint16_t dx = 0) {
+    asm volatile("pushl %%ebp\n\tint $0x10\n\tpopl %%ebp\n\tpushw %%ss\n\tpopw %%ds\n\tpushw %%ss\n\tpopw %%es"
+                 : "+a"(ax), "+b"(bx), "+c"(cx), "+d"(dx)
+                 :
+                 : "esi", "edi", "cc", "memory");
+    return ax;
+}
+// INT 16h of the BIOS and the multiplex INT 2Fh (the XMS driver's).
 void CallKeyboardBios(Registers& registers);
 void CallMultiplex(Registers& registers);
 
