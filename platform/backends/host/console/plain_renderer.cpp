@@ -22,9 +22,8 @@ bool HoldsAnything(const ScreenGrid& grid, uint8_t row) { return ShownLength(gri
 
 }  // namespace
 
-std::string RowAsUtf8(const ScreenGrid& grid, uint8_t row) {
+void AppendRowAsUtf8(std::string& text, const ScreenGrid& grid, uint8_t row) {
     int last = ShownLength(grid, row);
-    std::string text;
     const Cell* cells = last > 0 ? grid.RowCells(row) : nullptr;
     int column = 0;
     // Printable ASCII is its own glyph and its own UTF-8 byte: that run is copied at once.
@@ -33,9 +32,8 @@ std::string RowAsUtf8(const ScreenGrid& grid, uint8_t row) {
         ascii[column] = static_cast<char>(cells[column].character);
         ++column;
     }
-    text.assign(ascii, static_cast<size_t>(column));
+    text.append(ascii, static_cast<size_t>(column));
     for (; column < last; ++column) AppendUtf8(text, Cp437Glyph(cells[column].character));
-    return text;
 }
 
 PlainRenderer::PlainRenderer(const ScreenGrid& grid) : grid_(grid), states_(grid.Rows(), RowState::kFresh) {}
@@ -90,7 +88,7 @@ void PlainRenderer::WriteIfPending(uint8_t row) {
 }
 
 void PlainRenderer::WriteRow(uint8_t row) {
-    pending_ += RowAsUtf8(grid_, row);
+    AppendRowAsUtf8(pending_, grid_, row);
     pending_ += '\n';
     StateOf(row) = RowState::kWritten;
 }
