@@ -341,20 +341,22 @@ bool IsPlainDosName(const std::string& name) {
 bool ListHostFolder(const Drive& drive, const std::string& folder, std::vector<HostEntry>& entries) {
     struct stat info;
     if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
-    std::vector<HostEntry> found;
-    FolderNames* table = ReadFolder(drive, folder, info, found, true);
-    if (table == nullptr) return false;
     entries.clear();
-    entries.reserve(found.size());
+    FolderNames* table = ReadFolder(drive, folder, info, entries, true);
+    if (table == nullptr) return false;
+    // The entries without a name (past the last alias) leave in place: no second list.
+    size_t kept = 0;
     std::string path;
-    for (HostEntry& entry : found) {
+    for (HostEntry& entry : entries) {
         auto named = table->namingByHost.find(entry.hostName);
         if (named == table->namingByHost.end()) continue;
         entry.dosName = named->second.dosName;
         path.assign(folder).append("/").append(entry.hostName);
         NoteEntryStatus(path, entry.info, entry.link);
-        entries.push_back(std::move(entry));
+        if (&entries[kept] != &entry) entries[kept] = std::move(entry);
+        ++kept;
     }
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(kept), entries.end());
     return true;
 }
 
