@@ -267,10 +267,12 @@ bool TerminalBackend::ReadPipedKeys(std::deque<uint8_t>& keys, bool wait) {
         if (inputEnded_) return false;
         bool ready = StandardInputIsFile();
         if (!wait && !ready && !WaitForInput(0)) return true;
-        if (wait) {
-            // What waits to be shown goes out before a wait; a file's keys never wait.
-            if (!ready) Flush();
-            if (!ready && !WaitForInput(-1)) {
+        // What waits to be shown goes out before a wait; a file's keys never wait, nor
+        // do keys already there.
+        if (wait && !ready && !WaitForInput(0)) {
+            if (BreakMarked()) return true;
+            Flush();
+            if (!WaitForInput(-1)) {
                 if (BreakMarked()) return true;
                 continue;
             }
@@ -293,8 +295,10 @@ bool TerminalBackend::ReadPipedKeys(std::deque<uint8_t>& keys, bool wait) {
 
 void TerminalBackend::TakeLineFeedOfEnter(std::deque<uint8_t>& keys) {
     uint8_t next = 0;
-    if (!StandardInputIsFile() && !WaitForInput(kLineFeedWaitMilliseconds)) return;
-    if (!PeekStandardInput(next) || next != platform::kLineFeed) return;
+    // A byte already there is seen at once; only a pipe or the like is waited for.
+    bool seen = PeekStandardInput(next);
+    if (!seen && !StandardInputIsFile() && WaitForInput(kLineFeedWaitMilliseconds)) seen = PeekStandardInput(next);
+    if (!seen || next != platform::kLineFeed) return;
     if (::read(STDIN_FILENO, &next, 1) == 1) pipedKeys_.Decode(&next, 1, keys);
 }
 
