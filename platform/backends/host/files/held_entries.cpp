@@ -42,6 +42,14 @@ bool KnownEntryStatus(const std::string& hostPath, struct stat& info, bool& link
     return true;
 }
 
+void ExpectEntries(size_t count) {
+    if (!HoldingResolutions()) return;
+    // Only ever grown, and only when the room could fall short: a folder listed again
+    // notes the same entries, so its room is made once.
+    size_t room = static_cast<size_t>(static_cast<float>(heldEntries.bucket_count()) * heldEntries.max_load_factor());
+    if (heldEntries.size() + count > room) heldEntries.reserve(heldEntries.size() + count);
+}
+
 void ForgetEntryStatus(const std::string& hostPath) {
     auto held = heldEntries.find(hostPath);
     if (held != heldEntries.end()) held->second.statusKnown = false;

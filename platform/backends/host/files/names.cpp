@@ -345,6 +345,7 @@ bool ListHostFolder(const Drive& drive, const std::string& folder, std::vector<H
     FolderNames* table = ReadFolder(drive, folder, info, entries, true);
     if (table == nullptr) return false;
     // The entries without a name (past the last alias) leave in place: no second list.
+    ExpectEntries(entries.size());
     size_t kept = 0;
     std::string path;
     for (HostEntry& entry : entries) {
