@@ -4,6 +4,7 @@
 
 #include "platform/backends/host/files/extended_attributes.h"
 #include "platform/backends/host/files/path_resolution.h"
+#include "platform/backends/host/files/table_room.h"
 
 namespace host {
 
@@ -43,11 +44,8 @@ bool KnownEntryStatus(const std::string& hostPath, struct stat& info, bool& link
 }
 
 void ExpectEntries(size_t count) {
-    if (!HoldingResolutions()) return;
-    // Only ever grown, and only when the room could fall short: a folder listed again
-    // notes the same entries, so its room is made once.
-    size_t room = static_cast<size_t>(static_cast<float>(heldEntries.bucket_count()) * heldEntries.max_load_factor());
-    if (heldEntries.size() + count > room) heldEntries.reserve(heldEntries.size() + count);
+    // A folder listed again notes the same entries: its room is made once.
+    if (HoldingResolutions()) MakeRoomFor(heldEntries, heldEntries.size() + count);
 }
 
 void ForgetEntryStatus(const std::string& hostPath) {

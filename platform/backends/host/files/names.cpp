@@ -15,6 +15,7 @@
 #include "platform/backends/host/files/held_entries.h"
 #include "platform/backends/host/files/host_text.h"
 #include "platform/backends/host/files/short_aliases.h"
+#include "platform/backends/host/files/table_room.h"
 #include "platform/portable/short_names.h"
 #include "platform/portable/wildcard.h"
 
@@ -215,8 +216,8 @@ void Refresh(FolderNames& table, const std::vector<HostEntry>& found) {
         it = next;
     }
     // A first reading sizes the tables once rather than growing them name by name.
-    table.namingByHost.reserve(found.size());
-    table.hostByDos.reserve(found.size());
+    MakeRoomFor(table.namingByHost, found.size());
+    MakeRoomFor(table.hostByDos, found.size());
     std::vector<const std::string*> needAlias;
     for (const HostEntry& entry : found) {
         if (table.namingByHost.count(entry.hostName) != 0) continue;
