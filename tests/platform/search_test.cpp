@@ -36,6 +36,21 @@ TEST_F(SearchTest, HostNamesGetStableDistinctAliases) {
     EXPECT_EQ(SearchNames("*.*", platform::kAnyEntry), first);
 }
 
+TEST_F(SearchTest, AliasNumbersFollowTheHostNamesByteOrderPastTheirFirstEightBytes) {
+    // Three tie in their first 8 bytes, the first one's byte after them is above 127;
+    // the first name's 8th byte is above 127.
+    for (const char* name : {"abcdefg\xC3\xA9.txt", "abcdefgh\xC3\xA9.txt", "abcdefgh-b.txt", "abcdefgh-a.txt"})
+        WriteHostFile(name, name);
+    EXPECT_EQ(SearchNames("ABCDEF~*.*", platform::kAnyEntry), "ABCDEF~1.TXT ABCDEF~2.TXT ABCDEF~3.TXT ABCDEF~4.TXT");
+    ASSERT_TRUE(platform::EraseFile("ABCDEF~4.TXT").Succeeded());
+    EXPECT_FALSE(HostFileExists("abcdefg\xC3\xA9.txt"));
+    ASSERT_TRUE(platform::EraseFile("ABCDEF~3.TXT").Succeeded());
+    EXPECT_FALSE(HostFileExists("abcdefgh\xC3\xA9.txt"));
+    ASSERT_TRUE(platform::EraseFile("ABCDEF~1.TXT").Succeeded());
+    EXPECT_FALSE(HostFileExists("abcdefgh-a.txt"));
+    EXPECT_TRUE(HostFileExists("abcdefgh-b.txt"));
+}
+
 TEST_F(SearchTest, AliasesReachTheHostFilesBehindThem) {
     WriteHostFile("readme.txt", "lower");
     WriteHostFile("README.TXT", "upper");

@@ -22,20 +22,23 @@ bool HoldsAnything(const ScreenGrid& grid, uint8_t row) { return ShownLength(gri
 
 }  // namespace
 
-std::string RowAsUtf8(const ScreenGrid& grid, uint8_t row) {
+void AppendRowAsUtf8(std::string& text, const ScreenGrid& grid, uint8_t row) {
     int last = ShownLength(grid, row);
-    std::string text;
-    const Cell* cells = last > 0 ? grid.RowCells(row) : nullptr;
+    if (last == 0) return;
+    const Cell* cells = grid.RowCells(row);
+    // Printable ASCII is its own glyph and its own UTF-8 byte: that run is stored at once,
+    // into room made for the whole row.
+    size_t start = text.size();
+    text.resize(start + static_cast<size_t>(last));
+    char* out = &text[start];
     int column = 0;
-    // Printable ASCII is its own glyph and its own UTF-8 byte: that run is copied at once.
-    char ascii[256];
-    while (column < last && cells[column].character >= 32 && cells[column].character < 127) {
-        ascii[column] = static_cast<char>(cells[column].character);
-        ++column;
+    for (; column < last; ++column) {
+        uint8_t character = cells[column].character;
+        if (character < 32 || character >= 127) break;
+        out[column] = static_cast<char>(character);
     }
-    text.assign(ascii, static_cast<size_t>(column));
+    text.resize(start + static_cast<size_t>(column));
     for (; column < last; ++column) AppendUtf8(text, Cp437Glyph(cells[column].character));
-    return text;
 }
 
 PlainRenderer::PlainRenderer(const ScreenGrid& grid) : grid_(grid), states_(grid.Rows(), RowState::kFresh) {}
@@ -90,7 +93,7 @@ void PlainRenderer::WriteIfPending(uint8_t row) {
 }
 
 void PlainRenderer::WriteRow(uint8_t row) {
-    pending_ += RowAsUtf8(grid_, row);
+    AppendRowAsUtf8(pending_, grid_, row);
     pending_ += '\n';
     StateOf(row) = RowState::kWritten;
 }

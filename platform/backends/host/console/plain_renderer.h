@@ -38,7 +38,7 @@ private:
     std::string pending_;
 };
 
-// The UTF-8 text of one grid row, trailing blanks removed.
-std::string RowAsUtf8(const ScreenGrid& grid, uint8_t row);
+// Appends the UTF-8 text of one grid row, trailing blanks removed, to `text`.
+void AppendRowAsUtf8(std::string& text, const ScreenGrid& grid, uint8_t row);
 
 }  // namespace host

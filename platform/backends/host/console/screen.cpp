@@ -14,10 +14,14 @@ public:
         // The shared rules put glyphs within one row; the listener hears of them once.
         Cell previous[255];
         Cell* cells = &grid_.CellRef(place.column, place.row);
-        for (uint8_t done = 0; done < count; ++done) {
-            previous[done] = cells[done];
-            uint8_t column = static_cast<uint8_t>(place.column + done);
-            cells[done] = Cell{static_cast<uint8_t>(glyphs[done]), ColourAt(column, place.row)};
+        std::copy(cells, cells + count, previous);
+        if (keepColours_) {
+            for (uint8_t done = 0; done < count; ++done) cells[done].character = static_cast<uint8_t>(glyphs[done]);
+        } else {
+            // The colour read once: a cell's bytes may alias the grid's, so the loop would
+            // read it again for every cell.
+            uint8_t colour = grid_.attribute_;
+            for (uint8_t done = 0; done < count; ++done) cells[done] = Cell{static_cast<uint8_t>(glyphs[done]), colour};
         }
         if (grid_.listener_) grid_.listener_->CellsWritten(place.column, place.row, previous, count);
     }

@@ -2,6 +2,7 @@
 #include <poll.h>
 #include <sys/ioctl.h>
 #include <termios.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -30,6 +31,14 @@ constexpr int kEscapeWaitMilliseconds = 50;
 // A line feed this soon after a carriage return belongs to the same Enter.
 constexpr int kLineFeedWaitMilliseconds = 50;
 constexpr int kCursorReplyMilliseconds = 200;
+
+// The monotonic clock to the kernel's tick, which is read without asking the time
+// source: every output call asks it, and a flush interval is many ticks long.
+std::chrono::nanoseconds CoarseNow() {
+    timespec now = {};
+    ::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
 
 // False on timeout or interruption, also by a signal that came just before the wait.
 bool WaitForInput(int milliseconds) {
@@ -137,7 +146,7 @@ void TerminalSize(uint8_t& columns, uint8_t& rows) {
 }
 
 TerminalBackend::TerminalBackend(ScreenGrid& grid, const TerminalSetup& setup)
-    : grid_(grid), setup_(setup), lastFlush_(std::chrono::steady_clock::now()) {}
+    : grid_(grid), setup_(setup), lastFlush_(CoarseNow()) {}
 
 void TerminalBackend::Attach() {
     if (setup_.ansiOutput) {
@@ -150,9 +159,10 @@ void TerminalBackend::Attach() {
 }
 
 void TerminalBackend::AfterOutput() {
-    auto now = std::chrono::steady_clock::now();
+    // Plain rows not yet ended need no flush; nor does their time need reading.
+    if (plain_ && plain_->PendingBytes() == 0) return;
     bool plainRowsWaiting = plain_ && plain_->PendingBytes() >= kPlainFlushBytes;
-    if (now - lastFlush_ < kFlushInterval && !plainRowsWaiting) return;
+    if (!plainRowsWaiting && CoarseNow() - lastFlush_ < kFlushInterval) return;
     // No key is read here: what is typed meanwhile may be for the next program.
     Flush();
 }
@@ -165,7 +175,7 @@ void TerminalBackend::Flush() {
     if (plain_) plain_->TakeOutput(output_);
     WriteOut(output_);
     output_.clear();
-    lastFlush_ = std::chrono::steady_clock::now();
+    lastFlush_ = CoarseNow();
 }
 
 void TerminalBackend::FinishOutput() {
@@ -257,10 +267,12 @@ bool TerminalBackend::ReadPipedKeys(std::deque<uint8_t>& keys, bool wait) {
         if (inputEnded_) return false;
         bool ready = StandardInputIsFile();
         if (!wait && !ready && !WaitForInput(0)) return true;
-        if (wait) {
-            // What waits to be shown goes out before a wait; a file's keys never wait.
-            if (!ready) Flush();
-            if (!ready && !WaitForInput(-1)) {
+        // What waits to be shown goes out before a wait; a file's keys never wait, nor
+        // do keys already there.
+        if (wait && !ready && !WaitForInput(0)) {
+            if (BreakMarked()) return true;
+            Flush();
+            if (!WaitForInput(-1)) {
                 if (BreakMarked()) return true;
                 continue;
             }
@@ -283,8 +295,10 @@ bool TerminalBackend::ReadPipedKeys(std::deque<uint8_t>& keys, bool wait) {
 
 void TerminalBackend::TakeLineFeedOfEnter(std::deque<uint8_t>& keys) {
     uint8_t next = 0;
-    if (!StandardInputIsFile() && !WaitForInput(kLineFeedWaitMilliseconds)) return;
-    if (!PeekStandardInput(next) || next != platform::kLineFeed) return;
+    // A byte already there is seen at once; only a pipe or the like is waited for.
+    bool seen = PeekStandardInput(next);
+    if (!seen && !StandardInputIsFile() && WaitForInput(kLineFeedWaitMilliseconds)) seen = PeekStandardInput(next);
+    if (!seen || next != platform::kLineFeed) return;
     if (::read(STDIN_FILENO, &next, 1) == 1) pipedKeys_.Decode(&next, 1, keys);
 }
 

@@ -61,7 +61,7 @@ private:
     std::unique_ptr<AnsiRenderer> ansi_;
     std::unique_ptr<PlainRenderer> plain_;
     std::string output_;
-    std::chrono::steady_clock::time_point lastFlush_;
+    std::chrono::nanoseconds lastFlush_;  // CLOCK_MONOTONIC_COARSE
     std::vector<uint8_t> input_;
     TerminalKeyDecoder terminalKeys_;
     PipedKeyDecoder pipedKeys_;

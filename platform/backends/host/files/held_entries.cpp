@@ -4,6 +4,7 @@
 
 #include "platform/backends/host/files/extended_attributes.h"
 #include "platform/backends/host/files/path_resolution.h"
+#include "platform/backends/host/files/table_room.h"
 
 namespace host {
 
@@ -40,6 +41,11 @@ bool KnownEntryStatus(const std::string& hostPath, struct stat& info, bool& link
     info = held->info;
     link = held->link;
     return true;
+}
+
+void ExpectEntries(size_t count) {
+    // A folder listed again notes the same entries: its room is made once.
+    if (HoldingResolutions()) MakeRoomFor(heldEntries, heldEntries.size() + count);
 }
 
 void ForgetEntryStatus(const std::string& hostPath) {

@@ -14,6 +14,8 @@ namespace host {
 // forgets them all at its end. `hostPath` is the entry's own path in its folder.
 void NoteEntryStatus(const std::string& hostPath, const struct stat& info, bool link);
 bool KnownEntryStatus(const std::string& hostPath, struct stat& info, bool& link);
+// About to note `count` more entries (a folder's listing): the room is made at once.
+void ExpectEntries(size_t count);
 // Once the command changes the file (opened for writing, its attributes set).
 void ForgetEntryStatus(const std::string& hostPath);
 

@@ -15,6 +15,7 @@
 #include "platform/backends/host/files/held_entries.h"
 #include "platform/backends/host/files/host_text.h"
 #include "platform/backends/host/files/short_aliases.h"
+#include "platform/backends/host/files/table_room.h"
 #include "platform/portable/short_names.h"
 #include "platform/portable/wildcard.h"
 
@@ -54,7 +55,8 @@ struct FolderNames {
 };
 
 // Keyed by TableKey: the drive's letter, then the host folder.
-std::map<std::string, FolderNames> folders;
+// Never destroyed: freeing every name of a large folder at the program's end only costs time.
+std::map<std::string, FolderNames>& folders = *new std::map<std::string, FolderNames>;
 bool tablesTrusted = false;
 // Counts the spells of trust: a table is trusted only once its status was read in this one.
 uint32_t trustSpell = 0;
@@ -71,21 +73,47 @@ bool IsLongName(const std::string& name) { return platform::IsLongerThanShortNam
 
 bool IsListedType(unsigned char type) { return type == DT_REG || type == DT_DIR; }
 
-// Sorted through their places: an entry, its status and all, is moved once.
-void SortByHostName(std::vector<HostEntry>& entries) {
-    std::vector<uint32_t> order(entries.size());
+struct FolderItem {
+    std::string hostName;
+    unsigned char type;
+    uint64_t front;  // the name's first 8 bytes, big-endian: most orders end there
+};
+
+uint64_t FrontOf(const char* name) {
+    uint64_t front = 0;
+    int taken = 0;
+    for (; taken < 8 && name[taken] != '\0'; ++taken) front = front << 8 | static_cast<unsigned char>(name[taken]);
+    return front << (8 * (8 - taken));
+}
+
+// The names' order as std::string compares them, byte by byte without sign.
+void SortItems(std::vector<FolderItem>& items) {
+    std::vector<uint32_t> order(items.size());
     for (uint32_t i = 0; i < order.size(); ++i) order[i] = i;
-    std::sort(order.begin(), order.end(),
-              [&entries](uint32_t left, uint32_t right) { return entries[left].hostName < entries[right].hostName; });
-    std::vector<HostEntry> sorted;
-    sorted.reserve(entries.size());
-    for (uint32_t place : order) sorted.push_back(std::move(entries[place]));
-    entries.swap(sorted);
+    std::sort(order.begin(), order.end(), [&items](uint32_t left, uint32_t right) {
+        const FolderItem& a = items[left];
+        const FolderItem& b = items[right];
+        return a.front != b.front ? a.front < b.front : a.hostName < b.hostName;
+    });
+    std::vector<FolderItem> sorted;
+    sorted.reserve(items.size());
+    for (uint32_t place : order) sorted.push_back(std::move(items[place]));
+    items.swap(sorted);
+}
+
+// The folder's names and kinds as its stream gives them, "." and ".." left out.
+void ReadItems(DIR* stream, std::vector<FolderItem>& items) {
+    while (struct dirent* entry = ::readdir(stream)) {
+        const char* name = entry->d_name;
+        if (name[0] == '.' && (name[1] == '\0' || (name[1] == '.' && name[2] == '\0'))) continue;
+        items.push_back(FolderItem{name, entry->d_type, FrontOf(name)});
+    }
 }
 
 // The folder's files and folders, sorted by host name, read through the folder opened
 // beneath the drive's root. With `withStatus` each one's status is read; without it
-// only entries of other kinds (links) are looked at, to see whether they count.
+// only entries of other kinds (links) are looked at, to see whether they count. The
+// names are sorted before the entries are made, so that each entry is made once, in place.
 bool ReadNames(const Drive& drive, const std::string& folder, std::vector<HostEntry>& found, bool withStatus) {
     int descriptor = OpenBeneath(drive, folder, O_RDONLY | O_DIRECTORY);
     if (descriptor < 0) return false;
@@ -94,20 +122,22 @@ bool ReadNames(const Drive& drive, const std::string& folder, std::vector<HostEn
         ::close(descriptor);
         return false;
     }
-    while (struct dirent* entry = ::readdir(stream)) {
-        HostEntry item;
-        item.hostName = entry->d_name;
-        if (item.hostName == "." || item.hostName == "..") continue;
-        if (withStatus || !IsListedType(entry->d_type)) {
-            if (!EntryStatusBeneath(drive, descriptor, item.hostName, folder + "/" + item.hostName, item.info,
-                                    item.link))
-                continue;
-            if (!S_ISREG(item.info.st_mode) && !S_ISDIR(item.info.st_mode)) continue;
+    std::vector<FolderItem> items;
+    ReadItems(stream, items);
+    SortItems(items);
+    found.reserve(found.size() + items.size());
+    std::string path;
+    for (FolderItem& item : items) {
+        HostEntry entry;
+        entry.hostName = std::move(item.hostName);
+        if (withStatus || !IsListedType(item.type)) {
+            path.assign(folder).append("/").append(entry.hostName);
+            if (!EntryStatusBeneath(drive, descriptor, entry.hostName, path, entry.info, entry.link)) continue;
+            if (!S_ISREG(entry.info.st_mode) && !S_ISDIR(entry.info.st_mode)) continue;
         }
-        found.push_back(std::move(item));
+        found.push_back(std::move(entry));
     }
     ::closedir(stream);
-    SortByHostName(found);
     return true;
 }
 
@@ -142,10 +172,12 @@ void Assign(FolderNames& table, const std::string& hostName, const Naming& namin
     if (IsLongName(hostName)) table.longHostByUpper.emplace(UpperCopy(hostName), hostName);
 }
 
+// A plain name is never a long one: its two names are noted without Assign's checks.
 bool TakePlainName(FolderNames& table, const std::string& hostName) {
-    std::string plain = UpperCopy(hostName);
-    if (!IsPlainDosName(hostName) || table.hostByDos.count(plain) != 0) return false;
-    Assign(table, hostName, Naming{plain, 0});
+    if (!IsPlainDosName(hostName)) return false;
+    auto taken = table.hostByDos.try_emplace(UpperCopy(hostName), hostName);
+    if (!taken.second) return false;
+    table.namingByHost[hostName] = Naming{taken.first->first, 0};
     return true;
 }
 
@@ -174,17 +206,22 @@ void Forget(FolderNames& table, std::unordered_map<std::string, Naming>::iterato
 }
 
 // Vanished entries give their names back; new ones take plain names first, then the
-// lowest free alias numbers, each in host-name order. `names` are sorted (ReadNames).
-void Refresh(FolderNames& table, const std::vector<std::string>& names) {
+// lowest free alias numbers, each in host-name order. `found` is sorted (ReadNames).
+void Refresh(FolderNames& table, const std::vector<HostEntry>& found) {
+    auto byName = [](const HostEntry& entry, const std::string& name) { return entry.hostName < name; };
     for (auto it = table.namingByHost.begin(); it != table.namingByHost.end();) {
         auto next = std::next(it);
-        if (!std::binary_search(names.begin(), names.end(), it->first)) Forget(table, it);
+        auto place = std::lower_bound(found.begin(), found.end(), it->first, byName);
+        if (place == found.end() || place->hostName != it->first) Forget(table, it);
         it = next;
     }
+    // A first reading sizes the tables once rather than growing them name by name.
+    MakeRoomFor(table.namingByHost, found.size());
+    MakeRoomFor(table.hostByDos, found.size());
     std::vector<const std::string*> needAlias;
-    for (const std::string& name : names) {
-        if (table.namingByHost.count(name) != 0) continue;
-        if (!TakePlainName(table, name)) needAlias.push_back(&name);
+    for (const HostEntry& entry : found) {
+        if (table.namingByHost.count(entry.hostName) != 0) continue;
+        if (!TakePlainName(table, entry.hostName)) needAlias.push_back(&entry.hostName);
     }
     for (const std::string* name : needAlias) GiveAlias(table, *name);
 }
@@ -208,11 +245,8 @@ void NoteStatus(FolderNames& table, const struct stat& info) {
 FolderNames* ReadFolder(const Drive& drive, const std::string& folder, const struct stat& info,
                         std::vector<HostEntry>& found, bool withStatus) {
     if (!ReadNames(drive, folder, found, withStatus)) return nullptr;
-    std::vector<std::string> names;
-    names.reserve(found.size());
-    for (const HostEntry& entry : found) names.push_back(entry.hostName);
     FolderNames& table = folders[TableKey(drive, folder)];
-    Refresh(table, names);
+    Refresh(table, found);
     NoteStatus(table, info);
     table.followsOwnChange = false;
     return &table;
@@ -308,17 +342,23 @@ bool IsPlainDosName(const std::string& name) {
 bool ListHostFolder(const Drive& drive, const std::string& folder, std::vector<HostEntry>& entries) {
     struct stat info;
     if (::stat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode)) return false;
-    std::vector<HostEntry> found;
-    FolderNames* table = ReadFolder(drive, folder, info, found, true);
-    if (table == nullptr) return false;
     entries.clear();
-    for (HostEntry& entry : found) {
+    FolderNames* table = ReadFolder(drive, folder, info, entries, true);
+    if (table == nullptr) return false;
+    // The entries without a name (past the last alias) leave in place: no second list.
+    ExpectEntries(entries.size());
+    size_t kept = 0;
+    std::string path;
+    for (HostEntry& entry : entries) {
         auto named = table->namingByHost.find(entry.hostName);
         if (named == table->namingByHost.end()) continue;
         entry.dosName = named->second.dosName;
-        NoteEntryStatus(folder + "/" + entry.hostName, entry.info, entry.link);
-        entries.push_back(std::move(entry));
+        path.assign(folder).append("/").append(entry.hostName);
+        NoteEntryStatus(path, entry.info, entry.link);
+        if (&entries[kept] != &entry) entries[kept] = std::move(entry);
+        ++kept;
     }
+    entries.erase(entries.begin() + static_cast<std::ptrdiff_t>(kept), entries.end());
     return true;
 }
 

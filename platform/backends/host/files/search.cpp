@@ -110,13 +110,13 @@ void AddDotEntries(Listing& listing, const host::Drive& drive, const std::string
 
 // The entry's attributes through the folder opened beneath the root: its own name, not
 // followed, or for a link, what it leads to beneath the root.
-uint8_t EntryAttributes(const host::Drive& drive, int folder, const std::string& folderPath,
-                        const host::HostEntry& entry) {
-    if (drive.followLinks) return host::ReadDosAttributes(folderPath + "/" + entry.hostName, entry.info);
-    int target = entry.link ? host::OpenBeneath(drive, folderPath + "/" + entry.hostName, O_PATH) : -1;
+// `path` is the entry's host path.
+uint8_t EntryAttributes(const host::Drive& drive, int folder, const std::string& path, const host::HostEntry& entry) {
+    if (drive.followLinks) return host::ReadDosAttributes(path, entry.info);
+    int target = entry.link ? host::OpenBeneath(drive, path, O_PATH) : -1;
     if (target < 0) {
         uint8_t attributes = host::ReadDosAttributesAt(folder, entry.hostName, entry.info);
-        if (!entry.link) host::NoteStoredBits(folderPath + "/" + entry.hostName, attributes);
+        if (!entry.link) host::NoteStoredBits(path, attributes);
         return attributes;
     }
     uint8_t attributes = host::ReadDosAttributes(host::DescriptorPath(target), entry.info);
@@ -131,17 +131,21 @@ void AddFolderEntries(Listing& listing, const host::Drive& drive, const std::str
     int opened = drive.followLinks ? -1 : host::OpenBeneath(drive, folder, O_PATH | O_DIRECTORY);
     if (opened < 0 && !drive.followLinks) return;
     std::vector<FoundEntry> found;
+    found.reserve(entries.size());
+    std::string path;
     for (const host::HostEntry& entry : entries) {
         if (!platform::MatchesWildcard(pattern, ViewOf(entry.dosName))) continue;
         FoundEntry item = EntryFromStatus(entry.dosName, entry.info);
-        item.attributes = EntryAttributes(drive, opened, folder, entry);
-        if (MaskAdmits(mask, item.attributes)) found.push_back(item);
+        path.assign(folder).append("/").append(entry.hostName);
+        item.attributes = EntryAttributes(drive, opened, path, entry);
+        if (MaskAdmits(mask, item.attributes)) found.push_back(std::move(item));
     }
     if (opened >= 0) ::close(opened);
     // Plain names come in the host names' order already, which is the DOS names'.
     auto byName = [](const FoundEntry& left, const FoundEntry& right) { return left.name < right.name; };
     if (!std::is_sorted(found.begin(), found.end(), byName)) std::sort(found.begin(), found.end(), byName);
-    listing.entries.insert(listing.entries.end(), found.begin(), found.end());
+    if (listing.entries.empty()) listing.entries.swap(found);
+    else listing.entries.insert(listing.entries.end(), found.begin(), found.end());
 }
 
 void Fill(SearchRecord& record, const FoundEntry& entry) {
