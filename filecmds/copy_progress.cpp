@@ -3,10 +3,11 @@
 #include "core/text_format.h"
 #include "filecmds/copy_percentage.h"
 #include "platform/api/console.h"
+#include "platform/api/files.h"
 
 namespace {
 
-constexpr int32_t kLargestSize = 0x7FFFFFFF;
+constexpr int32_t kLargestSize = platform::kLargestFigure;
 constexpr int32_t kFirstShownSize = 100;
 
 }  // namespace

@@ -11,6 +11,10 @@
 
 namespace platform {
 
+// The largest size, byte count or free space a figure holds (32 bits, signed); a larger
+// one is given as this.
+constexpr int32_t kLargestFigure = 2147483647;
+
 enum Attribute : uint8_t {
     kReadOnly = 1, kHidden = 2, kSystem = 4, kVolumeLabel = 8, kDirectory = 16, kArchive = 32,
 };

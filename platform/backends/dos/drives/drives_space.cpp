@@ -3,11 +3,6 @@
 #include "platform/backends/dos/files/dos_call.h"
 
 namespace platform {
-namespace {
-
-constexpr int32_t kLargestFigure = 2147483647;
-
-}  // namespace
 
 // AX sectors per cluster (FFFFh for a missing drive), BX free clusters, CX bytes per
 // sector.

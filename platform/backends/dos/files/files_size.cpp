@@ -6,7 +6,7 @@
 namespace platform {
 namespace {
 
-constexpr uint32_t kLargestSize = 2147483647;
+constexpr auto kLargestSize = static_cast<uint32_t>(platform::kLargestFigure);
 
 // AL = how: 0 from the start, 1 from the position, 2 from the end.
 bool Seek(FileHandle& file, uint8_t how, uint32_t distance, uint32_t& position) {

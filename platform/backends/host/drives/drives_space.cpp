@@ -12,7 +12,6 @@ namespace host {
 
 namespace {
 
-constexpr uint64_t kLargestFigure = 2147483647;
 
 uint64_t BytesUnder(const std::string& folder, int depth) {
     if (depth > 64) return 0;
@@ -33,7 +32,7 @@ uint64_t BytesUnder(const std::string& folder, int depth) {
 }
 
 int32_t Saturated(uint64_t value) {
-    return static_cast<int32_t>(value > kLargestFigure ? kLargestFigure : value);
+    return static_cast<int32_t>(value > uint64_t{platform::kLargestFigure} ? uint64_t{platform::kLargestFigure} : value);
 }
 
 }  // namespace

@@ -11,12 +11,6 @@
 
 namespace platform {
 
-namespace {
-
-constexpr int64_t kLargestSize = 2147483647;
-
-}  // namespace
-
 IOResult FileSize(FileHandle& handle, int32_t& size) {
     size = 0;
     host::OpenFile* file = host::FindOpenFile(handle);
@@ -25,7 +19,7 @@ IOResult FileSize(FileHandle& handle, int32_t& size) {
     if (!host::FlushWrites(*file)) return platform::RecordIOResult(kDiskWriteError);
     struct stat info;
     if (::fstat(file->descriptor, &info) != 0) return platform::RecordIOResult(kDiskReadError);
-    size = static_cast<int32_t>(info.st_size > kLargestSize ? kLargestSize : info.st_size);
+    size = static_cast<int32_t>(info.st_size > kLargestFigure ? kLargestFigure : info.st_size);
     return IOResult{kNoError};
 }
 

@@ -39,7 +39,6 @@ struct Listing {
 
 // Searches abandoned before their end are dropped, oldest first, past this many.
 constexpr size_t kOpenSearchLimit = 64;
-constexpr int64_t kLargestSize = 2147483647;
 
 std::map<uint16_t, Listing> listings;
 std::deque<uint16_t> openOrder;
@@ -81,7 +80,7 @@ FoundEntry EntryFromStatus(const std::string& name, const struct stat& info) {
     found.attributes = 0;
     found.packedTime = host::PackDosTime(info.st_mtim.tv_sec);
     bool file = S_ISREG(info.st_mode);
-    found.size = file ? static_cast<int32_t>(std::min<int64_t>(info.st_size, kLargestSize)) : 0;
+    found.size = file ? static_cast<int32_t>(std::min<int64_t>(info.st_size, platform::kLargestFigure)) : 0;
     return found;
 }
 
