@@ -9,9 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-flags=(-std=c++20 -m16 -march=i386 -Os -ffreestanding -fno-pic -fno-stack-protector
-       -fno-exceptions -fno-rtti -fno-threadsafe-statics -fno-use-cxa-atexit
-       -ffunction-sections -fcallgraph-info=su -Wall -I.)
+mapfile -t dos_flags < <(grep '^-' platform/backends/dos/compile_flags.txt)
+flags=(-std=c++20 -Os "${dos_flags[@]}" -fcallgraph-info=su -Wall -I.)
 levels=16
 stack_limit=40960
 
@@ -104,7 +103,7 @@ EOF
 #include "shell/command_words.h"
 void Fill(char* bytes);
 static void DeepCommand(const CommandWords&) {
-    char frame[12000];
+    char frame[16000];
     Fill(frame);
 }
 void (*scratchCommand)(const CommandWords&) = DeepCommand;
@@ -113,7 +112,7 @@ EOF
   if stack_check "$out/core" "$stack_limit" "$out"/scratch/*.o >"$out/scratch/report" 2>&1 ||
      ! grep -qF "DeepCommand" "$out/scratch/report"; then
     cat "$out/scratch/report"
-    echo "real mode: the stack sum let through a command with a frame of 12,000 bytes"
+    echo "real mode: the stack sum let through a command with a frame of 16,000 bytes"
     return 1
   fi
 }

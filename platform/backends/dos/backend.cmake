@@ -6,17 +6,11 @@ set(TREL_TESTS OFF CACHE BOOL "Build the tests" FORCE)
 set(TREL_SANITIZE OFF CACHE BOOL "" FORCE)
 set(TREL_FUZZ OFF CACHE BOOL "" FORCE)
 
-# -mregparm=3 passes arguments in registers: assembly that calls a function of ours
-# (only the entry's call of main) sets them both ways, and assembly called from C
-# is inline, through operands. -freg-struct-return hands back small structs (a TextView,
-# an IOResult) in EAX:EDX rather than through a hidden slot, whose 8-byte temporaries made
-# many functions realign their stack (2,752 bytes of TRELCMDI.EXE); no assembly routine
-# returns a struct.
-add_compile_options(-m16 -march=i386 -ffreestanding -fno-pic -fno-stack-protector
-                    -fno-exceptions -fno-rtti -fno-threadsafe-statics -fno-use-cxa-atexit
-                    -fno-asynchronous-unwind-tables -mpreferred-stack-boundary=2 -mregparm=3
-                    -fomit-frame-pointer
-                    -ffunction-sections -fdata-sections -freg-struct-return)
+# The compiler's flags for real mode, one per line in compile_flags.txt (which the
+# real-mode check of scripts/freestanding-check.sh reads too).
+file(STRINGS ${CMAKE_CURRENT_LIST_DIR}/compile_flags.txt trel_dos_compile_flags REGEX "^-")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/compile_flags.txt)
+add_compile_options(${trel_dos_compile_flags})
 set(trel_dos_linker_script ${CMAKE_SOURCE_DIR}/platform/backends/dos/program/small_model.ld)
 add_link_options(-m16 -nostdlib -static -no-pie -Wl,--gc-sections -Wl,--build-id=none
                  -Wl,-T,${trel_dos_linker_script})
