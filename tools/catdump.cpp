@@ -23,6 +23,6 @@ void DumpRecords(platform::FileHandle& input, platform::FileHandle& output) {
 }  // namespace
 
 int RunCatdump() {
-    return RunConverter(Converter{"CATDUMP 1.0", "Syntax: CATDUMP filename.msg filename.lng",
+    return RunConverter(Converter{"CATDUMP 1.0 - Trel message tools", "Syntax: CATDUMP filename.msg filename.lng",
                                   ".msg", ".lng", &platform::OpenExistingFile, &DumpRecords});
 }

@@ -51,6 +51,6 @@ void MakeRecords(platform::FileHandle& input, platform::FileHandle& output) {
 }  // namespace
 
 int RunCatmake() {
-    return RunConverter(Converter{"CATMAKE 1.0", "Syntax: CATMAKE filename.lng filename.msg",
+    return RunConverter(Converter{"CATMAKE 1.0 - Trel message tools", "Syntax: CATMAKE filename.lng filename.msg",
                                   ".lng", ".msg", &platform::OpenTextForReading, &MakeRecords});
 }

@@ -7,15 +7,15 @@
 #include "platform/api/program.h"
 
 int RunConverter(const Converter& converter) {
-    Text255 banner(converter.banner);
-    banner.Append(kToolCredit);
-    platform::WriteStandardOutputLine(banner);
-    if (platform::ProgramParameter(2).IsEmpty()) {
+    platform::WriteStandardOutputLine(converter.banner);
+    Text255 outputName = platform::ProgramParameter(2);
+    if (outputName.IsEmpty()) {
         platform::WriteStandardOutputLine(converter.usageLine);
         return 0;
     }
-    Text255 inputName = WithDefaultExtension(platform::ProgramParameter(1), converter.inputExtension);
-    Text255 outputName = WithDefaultExtension(platform::ProgramParameter(2), converter.outputExtension);
+    AppendDefaultExtension(outputName, converter.outputExtension);
+    Text255 inputName = platform::ProgramParameter(1);
+    AppendDefaultExtension(inputName, converter.inputExtension);
 
     platform::FileHandle input;
     if (converter.openInput(input, inputName).Failed()) {

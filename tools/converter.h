@@ -6,7 +6,7 @@
 #include "platform/api/files.h"
 
 struct Converter {
-    TextView banner;           // the version, followed by the credit
+    TextView banner;           // the version, then the credit on the same line
     TextView usageLine;
     TextView inputExtension;   // added to a name holding no "."
     TextView outputExtension;

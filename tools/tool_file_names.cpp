@@ -1,7 +1,5 @@
 #include "tools/tool_file_names.h"
 
-Text255 WithDefaultExtension(TextView name, TextView extension) {
-    Text255 result(name);
-    if (!name.Contains('.')) result.Append(extension);
-    return result;
+void AppendDefaultExtension(ShortTextBase& name, TextView extension) {
+    if (!name.View().Contains('.')) name.Append(extension);
 }

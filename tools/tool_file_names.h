@@ -3,6 +3,6 @@
 
 #include "core/short_text.h"
 
-// `name` with `extension` appended when it holds no "." anywhere (a dot in a
-// directory part counts too).
-Text255 WithDefaultExtension(TextView name, TextView extension);
+// Appends `extension` to `name` when it holds no "." anywhere (a dot in a directory
+// part counts too); in place, as a returned copy would cost each tool its bytes.
+void AppendDefaultExtension(ShortTextBase& name, TextView extension);

@@ -3,7 +3,6 @@
 
 #include "core/text_view.h"
 
-constexpr TextView kToolCredit = " - Trel message tools";
 constexpr TextView kCannotOpenLine = "Cannot open file.";
 constexpr TextView kCannotWriteLine = "Cannot write file.";
 constexpr TextView kDoneLine = "Done.";

@@ -1,7 +1,5 @@
 #include "platform/portable/short_names.h"
 
-#include "platform/api/paths.h"
-
 namespace platform {
 
 namespace {
@@ -43,13 +41,17 @@ bool IsLongerThanShortName(TextView name) {
 
 bool CutsToValidShortName(TextView name) {
     constexpr uint8_t kFirstPrintable = 32;
-    for (uint8_t i = 0; i < name.Length(); ++i)
+    uint8_t start = 0;
+    for (uint8_t i = 0; i < name.Length(); ++i) {
         if (static_cast<uint8_t>(name[i]) < kFirstPrintable) return false;
-    FileNameParts parts = SplitFileName(name);
-    ShortText<12> cut;
-    cut.Append(parts.name);
-    cut.Append(parts.extension);
-    return IsValidShortName(cut.View());
+        if (name[i] == '\\' || name[i] == ':') start = static_cast<uint8_t>(i + 1);
+    }
+    // Only the last name is cut and judged: 8 before its first dot, 3 after it.
+    TextView last = name.Slice(start);
+    int16_t dot = last.Find('.');
+    uint8_t nameLength = dot < 0 ? last.Length() : static_cast<uint8_t>(dot);
+    if (!IsValidPart(last.Slice(0, nameLength < kNameWidth ? nameLength : kNameWidth), kNameWidth)) return false;
+    return dot < 0 || IsValidPart(last.Slice(static_cast<uint8_t>(dot + 1), kExtensionWidth), kExtensionWidth);
 }
 
 bool IsDeviceName(TextView name) {

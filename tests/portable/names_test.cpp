@@ -160,6 +160,36 @@ TEST(ShortNames, ValidNamesAreEightDotThreeOfAcceptedCharacters) {
         EXPECT_FALSE(platform::IsValidShortName(View(name))) << name;
 }
 
+TEST(ShortNames, LongNamesAreJudgedAsDosCutsThem) {
+    struct Case {
+        const char* name;
+        bool valid;
+    } cases[] = {
+        {"LONGFILENAME.TXT", true},    // 8 before the dot
+        {"README.TEXT", true},         // 3 after it
+        {"C:\\DIR\\LONGFILENAME.TEXT", true},  // only the last name is judged
+        {"A:LONGFILENAME", true},
+        {"LONG FILENAME.TXT", false},  // a blank within the eight
+        {"LONGFILENAME +.TXT", true},  // refused characters past the cut are dropped
+        {"README.T+XT", false},
+        {"README.TXT+", true},
+        {"LONGFILENAME.A.B", false},   // a second dot within the three
+        {"LONGFILENAME.", false},      // nothing after the dot
+        {".LONGEXTENSION", false},     // nothing before it
+        {"ENGLISH.MSG\nMORE.NAMES", false},  // a control character anywhere
+        {"DIR\x01\\LONGFILENAME.TXT", false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(platform::CutsToValidShortName(View(c.name)), c.valid) << c.name;
+}
+
+TEST(ShortNames, NamesWithinEightDotThreeCutToThemselves) {
+    for (const char* name : {"A", "README.TXT", "12345678.123", "{X}.!", "", ".TXT", "A.", "A.B.C", "MY FILE",
+                             "A+B", "A?", "A\x01", "A;B", "AB.C+"}) {
+        ASSERT_FALSE(platform::IsLongerThanShortName(View(name))) << name;
+        EXPECT_EQ(platform::CutsToValidShortName(View(name)), platform::IsValidShortName(View(name))) << name;
+    }
+}
+
 TEST(ShortNames, DeviceNamesIgnoreCaseAndExtension) {
     for (const char* name : {"NUL", "nul.txt", "Con", "AUX.DAT", "prn", "COM1", "lpt9.x", "AUX.", "COM1.TXT"})
         EXPECT_TRUE(platform::IsDeviceName(View(name))) << name;

@@ -43,10 +43,10 @@ bool FitsOnceExpanded(TextView folder, TextView name) {
 
 uint16_t RefusalOfLastName(TextView name, NameUse use) {
     if (use == NameUse::kPattern || name.IsEmpty() || name[0] == '.' || platform::IsDeviceName(name)) return 0;
-    if (platform::IsLongerThanShortName(name))
-        return platform::CutsToValidShortName(name) ? 0 : platform::kPathNotFound;
-    if (platform::IsValidShortName(name)) return 0;
-    return use == NameUse::kNewEntry ? platform::kPathNotFound : platform::kFileNotFound;
+    // A name within 8.3 cuts to itself: the one test serves both shapes.
+    if (platform::CutsToValidShortName(name)) return 0;
+    if (use == NameUse::kNewEntry || platform::IsLongerThanShortName(name)) return platform::kPathNotFound;
+    return platform::kFileNotFound;
 }
 
 }  // namespace
