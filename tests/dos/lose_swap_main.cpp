@@ -1,9 +1,14 @@
 // A program that loses the interpreter's swap file while it runs: it erases every file
 // in the folder its TEMP variable names (a case gives the swap file a folder of its
-// own), shows nothing and ends with 0, so that the interpreter cannot come back.
+// own), shows nothing and ends with 0, so that the interpreter cannot come back. With
+// the tail "cut" it empties each file instead; with "spoil" it writes zero bytes over
+// each, its length kept.
 #include "core/short_text.h"
 #include "platform/api/directories.h"
+#include "platform/api/files.h"
 #include "platform/api/search.h"
+
+extern "C" uint8_t trelCommandLine[128];
 
 extern "C" uint16_t trelPspSegment;
 
@@ -34,6 +39,35 @@ Text255 TempFolder() {
     return Text255();
 }
 
+// The tail's first word, as the entry copied it from PSP:80h.
+bool TailIs(TextView word) {
+    uint8_t at = 1;
+    while (at <= trelCommandLine[0] && trelCommandLine[at] == ' ') ++at;
+    uint8_t length = at > trelCommandLine[0] ? 0 : static_cast<uint8_t>(trelCommandLine[0] + 1 - at);
+    TextView tail(reinterpret_cast<const char*>(trelCommandLine + at), length);
+    return tail.Slice(0, word.Length()) == word;
+}
+
+// The file's bytes rewritten as zero, as many as it held.
+void Spoil(TextView name) {
+    platform::FileHandle file;
+    int32_t size = 0;
+    if (platform::OpenExistingFile(file, name).Failed() || platform::FileSize(file, size).Failed()) return;
+    (void)platform::CloseFile(file);
+    if (platform::CreateFile(file, name).Failed()) return;
+    static const char zeros[512] = {};
+    for (; size > 0; size -= sizeof zeros)
+        (void)platform::WriteBlock(file, zeros, static_cast<uint16_t>(size < 512 ? size : 512));
+    (void)platform::CloseFile(file);
+}
+
+void Lose(TextView name) {
+    platform::FileHandle file;
+    if (TailIs("spoil")) return Spoil(name);
+    if (!TailIs("cut")) return (void)platform::EraseFile(name);
+    if (platform::CreateFile(file, name).Succeeded()) (void)platform::CloseFile(file);
+}
+
 }  // namespace
 
 int main(int, char**) {
@@ -46,7 +80,7 @@ int main(int, char**) {
          platform::FindNextEntry(record)) {
         Text255 name(folder);
         name.Append(record.name);
-        (void)platform::EraseFile(name);
+        Lose(name);
     }
     return 0;
 }

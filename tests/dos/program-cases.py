@@ -11,12 +11,15 @@ DOSBox once lost standard input and the programs' output.
 The whole set runs three times: with DOSBox's XMS (the interpreter swaps itself out to
 extended memory), with xms=false (to a swap file in the start folder, C:\\) and with
 xms=false and TEMP on a full floppy image (no room: the programs run beside the whole
-interpreter). Swapped, every program finds at most 4,096 bytes less memory than
+interpreter, and the file filling it stays whole). The cases of a lost or changed swap
+file, a TEMP holding the names DOSBox's temporary files get and a TEMP on a CD-ROM run
+with the swap file alone. Swapped, every program finds at most 4,096 bytes less memory than
 CHILD.EXE started by the harness itself (8,192 under a second interpreter), and no swap
 file is left behind.
 
     tests/dos/program-cases.py [dist folder]
 """
+import ctypes
 import gzip
 import os
 import shutil
@@ -46,6 +49,28 @@ def child_refusing_to_load():
     return bytes(image)
 
 
+def dosbox_temporary_names(count):
+    """The names DOSBox's INT 21h AH=5Ah draws, in order: eight letters from the C
+    library's rand(), which DOSBox never seeds (its first eight draws go elsewhere)."""
+    library = ctypes.CDLL("libc.so.6")
+    letters = [chr(ord("A") + library.rand() % 26) for _ in range(8 * (count + 1))]
+    return ["".join(letters[at:at + 8]) for at in range(8, len(letters), 8)]
+
+
+# Files of the user's in TEMP under every name DOSBox's AH=5Ah could give the swap file
+# in these runs, half of them read-only on the image.
+TAKEN_NAMES = dosbox_temporary_names(256)
+TAKEN_FILES = {f"SWAP/{name}": f"kept {name}\r\n" for name in TAKEN_NAMES}
+
+
+def taken_files_kept(c):
+    folder = os.path.join(c, "SWAP")
+    harmed = [path for path, text in TAKEN_FILES.items()
+              if not os.path.exists(os.path.join(c, path)) or read(os.path.join(c, path)) != text.encode("ascii")]
+    extra = set(os.listdir(folder)) - set(TAKEN_NAMES)
+    return not harmed and not extra or f"harmed in TEMP: {harmed[:4]}, added: {sorted(extra)}"
+
+
 def batch(*lines):
     return "".join(line + "\r\n" for line in lines)
 
@@ -56,6 +81,18 @@ def nesting_fixture():
         files[f"L{level}.BAT"] = batch(f"@L{level + 1}", f"@CHILD.EXE back{level}")
     files["L16.BAT"] = batch("@COPY A.TXT B.TXT", "@L17", "@CHILD.EXE back16")
     return files
+
+
+def lost_swap_case(tail):
+    """The swap file erased (or, given a tail, changed) while a program runs: LOSESWAP.EXE
+    does it to every file in the folder TEMP names, here one of the swap file's own. The
+    resident part says so in one line and ends with 254, the interpreter gone, and no
+    swap file is left."""
+    return ({"LOSESWAP.EXE": "LOSESWAP.EXE", "SWAP": None},
+            [f"LOSESWAP {tail}".rstrip(), "CHILD.EXE never"],
+            [],
+            [f"C:\\>LOSESWAP {tail}".rstrip(), "The swap file is lost: the interpreter cannot come back"],
+            lambda c: not os.listdir(os.path.join(c, "SWAP")) or f"left in TEMP: {os.listdir(os.path.join(c, 'SWAP'))}")
 
 
 # name: (files on C: beside CHILD.EXE and the catalogue, keys, CHILD.TXT's records as
@@ -152,12 +189,28 @@ CASES = {
     # The swap file erased while a program runs (LOSESWAP.EXE erases every file in the
     # folder TEMP names, here one of the swap file's own): the resident part says so in
     # one line and ends with 254, the interpreter gone, and no swap file is left.
-    "ZLOST": (
-        {"LOSESWAP.EXE": "LOSESWAP.EXE", "SWAP": None},
-        ["LOSESWAP", "CHILD.EXE never"],
-        [],
-        ["C:\\>LOSESWAP", "The swap file is lost: the interpreter cannot come back"],
-        lambda c: not os.listdir(os.path.join(c, "SWAP")) or f"left in TEMP: {os.listdir(os.path.join(c, 'SWAP'))}"),
+    "ZLOST": lost_swap_case(""),
+    # The same when the program empties the swap file, or writes zeros over it with its
+    # length kept (the interpreter once came back into the zeros and DOSBox stopped).
+    "ZCUT": lost_swap_case("cut"),
+    "ZSPOIL": lost_swap_case("spoil"),
+    # TEMP holding files under the names DOSBox's own temporary files get (DOSBox once
+    # emptied such a file, a read-only one too, to swap to it, and erased it after): they
+    # stay as they were, the programs run swapped and nothing is shown.
+    "TAKEN": (
+        dict(TAKEN_FILES),
+        ["CHILD.EXE one", "CHILD.EXE two"],
+        [("C:\\CHILD.EXE", "one", "C:\\"), ("C:\\CHILD.EXE", "two", "C:\\")],
+        ["C:\\>CHILD.EXE one", "child [one]", "", "C:\\>CHILD.EXE two", "child [two]", "", "C:\\>"],
+        taken_files_kept),
+    # TEMP on a drive DOS cannot write to (a CD-ROM): the program runs unswapped and
+    # nothing is shown.
+    "CDTEMP": (
+        {},
+        ["CHILD.EXE cd"],
+        [("C:\\CHILD.EXE", "cd", "C:\\")],
+        ["C:\\>CHILD.EXE cd", "child [cd]", "", "C:\\>"],
+        None),
     "LOWMEM": (
         {"BIG.MSG": lambda: (bytes([255]) + b"M" * 255) * 300},
         ["LANG BIG.MSG", "LANG ENGLISH.MSG"],
@@ -168,15 +221,20 @@ CASES = {
 }
 
 # LOADFIX.COM ends its last line, "^C" ends the prompt: the cursor is on the row below.
-CURSOR_BELOW = {"LOWMEM", "TYPED", "ZLOST"}
+CURSOR_BELOW = {"LOWMEM", "TYPED", "ZLOST", "ZCUT", "ZSPOIL"}
 # The program line of RUN.TXT where it is not the interpreter alone.
 RUN_LINES = {"LOWMEM": "Z:\\LOADFIX.COM -430 Y:\\TRELCMDI.EXE", "TYPED": "TYPEKEYS.EXE Y:\\TRELCMDI.EXE"}
 # Ctrl+Break after these many timer ticks (DOSBox's time runs with its fixed cycles).
 BREAK_TICKS = {"BREAKS": 9, "TYPED": 27}
 # The exit code where it is not 0: ended by Ctrl+Break at the prompt.
-EXIT_CODES = {"TYPED": b"255", "ZLOST": b"254"}
+EXIT_CODES = {"TYPED": b"255", "ZLOST": b"254", "ZCUT": b"254", "ZSPOIL": b"254"}
 # Variables set around a case's run (ENV.TXT).
-ENVIRONMENTS = {"ZLOST": "TEMP=C:\\SWAP"}
+ENVIRONMENTS = {"ZLOST": "TEMP=C:\\SWAP", "ZCUT": "TEMP=C:\\SWAP", "ZSPOIL": "TEMP=C:\\SWAP", "TAKEN": "TEMP=C:\\SWAP",
+                "CDTEMP": "TEMP=D:\\"}
+# C:'s files made read-only where C: is an image.
+READ_ONLY = {"TAKEN": list(TAKEN_FILES)[::2]}
+# More drives (IMAGES.TXT lines), their folders made empty.
+MORE_DRIVES = {"CDTEMP": "D cdrom"}
 
 
 # Cases whose programs are all started by one interpreter: each finds the same memory.
@@ -195,9 +253,13 @@ def make_case(root, name, files, keys, on_image):
     base = name
     if on_image:
         name += ON_IMAGE
-        write(os.path.join(root, name, "IMAGES.TXT"), "C hdd\n")
+        write(os.path.join(root, name, "IMAGES.TXT"), " ".join(["C hdd"] + READ_ONLY.get(base, [])) + "\n")
     drive = os.path.join(root, name, "C")
     os.makedirs(drive)
+    if base in MORE_DRIVES:
+        with open(os.path.join(root, name, "IMAGES.TXT"), "a") as handle:
+            handle.write(MORE_DRIVES[base] + "\n")
+        os.makedirs(os.path.join(root, name, MORE_DRIVES[base][0]))
     for stem in ("CHILD.EXE", "ENGLISH.MSG", "GERMAN.MSG", "TRELCMDI.LNG"):
         shutil.copy(os.path.join(DIST, stem), drive)
     for path, content in files.items():
@@ -287,7 +349,7 @@ def check(root, name, expected_records, expected_rows, extra, break_vector, on_i
 # How the interpreter steps aside: DOSBox settings, what each case adds, and whether
 # the programs find nearly all memory.
 NO_XMS = "[dos]\nxms=false\n"
-FULL_FLOPPY = 1_400_000  # a 1.44 MB floppy then has less room than the image needs
+FULL_FLOPPY = 1_457_664  # all a 1.44 MB floppy holds: DOSBox makes a file there over others
 MODES = {
     "extended memory": ("", False, True),
     "swap file": (NO_XMS, False, True),
@@ -303,16 +365,21 @@ MADE = {"CHILD.TXT", "B.TXT"}
 
 
 def add_full_temp(root, name):
-    """TEMP on A:, a floppy image with too little room left for a swap file."""
+    """TEMP on A:, a floppy image filled by one file (with room left the writes fall
+    short, and only a file made on a full image is written over others and reported
+    done, so that only its free space tells)."""
     with open(os.path.join(root, name, "IMAGES.TXT"), "a") as handle:
         handle.write("A floppy\n")
     write(os.path.join(root, name, "A", "FULL.DAT"), b"f" * FULL_FLOPPY)
     write(os.path.join(root, name, "ENV.TXT"), "TEMP=A:\\\r\n")
 
 
-def check_memory(root, name, direct_free, swapped):
+def check_memory(root, name, direct_free, swapped, full_temp):
     problems = []
     base = name[:-1] if name.endswith(ON_IMAGE) and name[:-1] in CASES else name
+    swapped = swapped and base not in UNSWAPPED
+    if full_temp and read(os.path.join(root, name, "A", "FULL.DAT")) != b"f" * FULL_FLOPPY:
+        problems.append(f"{name}: the file filling TEMP's floppy was written over")
     if base in OTHER_MEMORY:
         return problems
     for record in records(os.path.join(root, name)):
@@ -329,13 +396,16 @@ def check_memory(root, name, direct_free, swapped):
 
 
 BEFORE = {}
+# Cases whose TEMP cannot take a swap file.
+UNSWAPPED = {"CDTEMP"}
 
 
 # The ways a case is played in where not all. Unswapped, a program staying resident
 # above the heap's block keeps it from growing (COPY's buffer ends with runtime error
 # 203), as before the swap. Only a swap file can be lost (and the interpreter then ends:
 # its memory is DOS's again, the next case in that DOSBox finds it as before).
-ONLY_IN = {"ZSTAYS": {"extended memory", "swap file"}, "ZLOST": {"swap file"}}
+ONLY_IN = {"ZSTAYS": {"extended memory", "swap file"}, "ZLOST": {"swap file"}, "ZCUT": {"swap file"},
+           "ZSPOIL": {"swap file"}, "TAKEN": {"swap file"}, "CDTEMP": {"swap file"}}
 
 
 def run_mode(mode, settings, full_temp, swapped):
@@ -365,7 +435,7 @@ def run_mode(mode, settings, full_temp, swapped):
         for name, (_files, _keys, expected_records, expected_rows, extra) in cases.items():
             for on_image in (False, True):
                 problems += check(root, name, expected_records, expected_rows, extra, break_vector, on_image)
-                problems += check_memory(root, name + (ON_IMAGE if on_image else ""), direct_free, swapped)
+                problems += check_memory(root, name + (ON_IMAGE if on_image else ""), direct_free, swapped, full_temp)
     return [f"{mode}: {problem}" for problem in problems]
 
 

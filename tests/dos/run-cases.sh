@@ -14,7 +14,8 @@
 # each: "C hdd" (a partitioned 10 MB FAT16 hard disk) or "A floppy" (1.44 MB). The
 # drive's folder is packed into the image (mtools, file times kept) before the run and
 # unpacked back into the folder after it, so that results read as from a folder. Paths
-# after the kind (in the drive, "/" between names) are made read-only in the image.
+# after the kind (in the drive, "/" between names) are made read-only in the image. The
+# kind "cdrom" mounts the drive's folder as a CD-ROM instead: a drive DOS cannot write to.
 # A case's ENV.TXT holds NAME=VALUE lines set around its run (SET), and the DOSBox
 # settings file TREL_DOS_SETTINGS names is read after headless.conf (xms=false).
 # A DOSBox is killed after a time sized from its cases (TREL_DOS_TIMEOUT seconds
@@ -41,7 +42,7 @@ each_image() {
   local letter kind read_only
   [ -f "$root/$1/IMAGES.TXT" ] || return 0
   while read -r letter kind read_only; do
-    [ -n "$letter" ] || continue
+    [ -n "$letter" ] && [ "$kind" != cdrom ] || continue
     # shellcheck disable=SC2086 # the read-only paths are words
     if [ "$2" = pack ]; then
       "$images" pack "$kind" "$root/$1/$letter" "$root/$1/$letter.IMG" $read_only
@@ -89,7 +90,9 @@ timeout_for() {
 mount_line() {
   local kind
   kind=$(image_kind "$1" "$2")
-  if [ -n "$kind" ]; then
+  if [ "$kind" = cdrom ]; then
+    echo "mount ${2,,} \"$root/$1/$2\" -t cdrom"
+  elif [ -n "$kind" ]; then
     echo "imgmount ${2,,} \"$root/$1/$2.IMG\" $("$images" mount-options "$kind")"
   elif [ -d "$root/$1/$2" ]; then
     echo "mount ${2,,} \"$root/$1/$2\""

@@ -12,7 +12,7 @@ asm(R"(
     .section .resident.room,"aw",@nobits
     .globl trel_resident_state, trel_resident_stack_top
     .balign 4
-trel_resident_state: .space 488
+trel_resident_state: .space 492
     .space 512
 trel_resident_stack_top:
 

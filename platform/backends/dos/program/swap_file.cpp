@@ -12,7 +12,9 @@ namespace dos {
 namespace {
 
 constexpr uint16_t kEnvironmentOffset = 0x2c;
-constexpr uint8_t kNameRoom = 13;  // what AH=5Ah adds: eight hex digits and a NUL at least
+constexpr uint8_t kNameRoom = 13;  // eight hex digits, ".SWP" and a NUL
+constexpr uint16_t kBiosData = 0x40;
+constexpr uint16_t kTicksOffset = 0x6c;
 
 using FolderText = ShortText<kSwapFolderRoom - kNameRoom>;
 
@@ -59,6 +61,17 @@ uint32_t FreeBytes(char letter) {
     return free < 0 ? 0 : static_cast<uint32_t>(free);
 }
 
+// A name no other interpreter alive has (each its own PSP) and a file an earlier session
+// left behind most likely not (the ticks); when it has, AH=5Bh refuses and the program
+// runs unswapped that once. Written at `at` with its NUL.
+void WriteSwapName(char* at) {
+    uint16_t ticks = 0;
+    CopyFromFar(LinearAddress(kBiosData) + kTicksOffset, &ticks, sizeof ticks);
+    uint32_t number = uint32_t{trelPspSegment} << 16 | ticks;
+    for (int8_t shift = 28; shift >= 0; shift -= 4) *at++ = "0123456789ABCDEF"[number >> shift & 15];
+    for (char character : ".SWP") *at++ = character;
+}
+
 }  // namespace
 
 bool PrepareSwapFile(uint32_t bytes, ResidentState& state) {
@@ -68,7 +81,7 @@ bool PrepareSwapFile(uint32_t bytes, ResidentState& state) {
     if (folder.Last() != '\\') folder.Append('\\');
     if (FreeBytes(folder[0]) < bytes) return false;
     for (uint8_t index = 0; index < folder.Length(); ++index) state.file[index] = folder[index];
-    state.file[folder.Length()] = '\0';
+    WriteSwapName(state.file + folder.Length());
     state.medium = SwapMedium::kFile;
     return true;
 }

@@ -8,9 +8,11 @@
 
 namespace dos {
 
-// The folder, expanded and ended with '\', put into `state.file` for INT 21h AH=5Ah to
-// add a new name to; false when it is too long or its drive has less than `bytes` free
-// (a full FAT image takes writes and stores nothing, so its free space is asked first).
+// The swap file's full name put into `state.file`, for the resident part to make new
+// (INT 21h AH=5Bh): the folder, expanded, and a name of the PSP's segment and the
+// clock's ticks in hex, ".SWP". False when the folder is too long or its drive has less
+// than `bytes` free (DOSBox writes a file made on a full FAT image over other files and
+// reports it done, so the free space is asked first).
 bool PrepareSwapFile(uint32_t bytes, ResidentState& state);
 
 }  // namespace dos

@@ -33,6 +33,7 @@ asm(R"(
     .equ R_EXEC, trel_resident_state + 56
     .equ R_PATH, trel_resident_state + 110
     .equ R_FILE, trel_resident_state + 392
+    .equ R_SUM, trel_resident_state + 488
     .equ MEDIUM_FILE, 2
 
     .globl trel_resident_fail
@@ -197,16 +198,19 @@ trel_resident_regain:
     popw %es
     ret
 
-# A file written whole, or closed and erased with the carry set.
+# A file made new (DOSBox's AH=5Ah would take over a file of the name it draws) and
+# written whole, or closed and erased with the carry set.
 trel_resident_swap_out:
     cmpw $MEDIUM_FILE, R_MEDIUM
     jne trel_resident_move_all
     movw $R_FILE, %dx
     xorw %cx, %cx
-    movb $0x5a, %ah
+    movb $0x5b, %ah
     int $0x21
     jc 1f
     movw %ax, R_FILE_HANDLE
+    call trel_resident_sum
+    movl %ebx, R_SUM
     call trel_resident_move_all
     pushf
     call trel_resident_close_file
@@ -216,7 +220,8 @@ trel_resident_swap_out:
     stc
 1:  ret
 
-# A file read whole, closed and erased; the carry set when it cannot be.
+# A file read whole, closed and erased; the carry set when it cannot be or when what it
+# gave back is not what went out.
 trel_resident_swap_in:
     cmpw $MEDIUM_FILE, R_MEDIUM
     jne trel_resident_move_all
@@ -230,9 +235,33 @@ trel_resident_swap_in:
     call trel_resident_close_file
     popf
     jc 1f
+    call trel_resident_sum
+    cmpl R_SUM, %ebx
+    stc
+    jne 1f
     call trel_resident_erase_file
     clc
 1:  ret
+
+# The sum of one double word in every 64 bytes of the image and the heap's block: a swap
+# file the program rewrote or replaced gives another one. Samples, not every byte: a
+# whole sum would cost more than the file's moves themselves.
+trel_resident_sum:
+    xorl %ebx, %ebx
+    movw R_IMAGE_SEG, %ax
+    movw R_IMAGE_PARAS, %cx
+    call 1f
+    movw R_HEAP_SEG, %ax
+    movw R_HEAP_PARAS, %cx
+1:  jcxz 3f
+    pushw %ds
+2:  movw %ax, %ds
+    addl 0, %ebx
+    addw $4, %ax
+    subw $4, %cx
+    ja 2b
+    popw %ds
+3:  ret
 
 trel_resident_close_file:
     movw R_FILE_HANDLE, %bx

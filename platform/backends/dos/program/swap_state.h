@@ -24,7 +24,7 @@ struct __attribute__((packed)) ExtendedMove {
     uint32_t targetOffset;
 };
 
-constexpr uint8_t kSwapFolderRoom = 96;  // a folder, its '\' and the 13 bytes AH=5Ah fills
+constexpr uint8_t kSwapFolderRoom = 96;  // a folder, its '\' and the swap file's 8.3 name with a NUL
 
 struct __attribute__((packed)) ResidentState {
     uint16_t imageSegment;  // where the swapped part (code after the resident, data) lies
@@ -51,6 +51,7 @@ struct __attribute__((packed)) ResidentState {
     CommandTailBlock tail;
     FileControlBlock fcbs[2];
     char file[kSwapFolderRoom];
+    uint32_t sum;  // the resident's own: the image's samples as it swapped them out
 };
 
 // The offsets the resident's assembly uses (swap_resident.cpp).
@@ -64,7 +65,8 @@ static_assert(offsetof(ResidentState, path) == 110);
 static_assert(offsetof(ResidentState, tail) == 190);
 static_assert(offsetof(ResidentState, fcbs) == 318);
 static_assert(offsetof(ResidentState, file) == 392);
-static_assert(sizeof(ResidentState) == 488);
+static_assert(offsetof(ResidentState, sum) == 488);
+static_assert(sizeof(ResidentState) == 492);
 
 }  // namespace dos
 
