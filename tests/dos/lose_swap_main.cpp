@@ -16,6 +16,7 @@ namespace {
 
 constexpr uint16_t kEnvironmentOffset = 0x2c;
 constexpr uint8_t kFilesOnly = 0;
+constexpr uint16_t kPiece = 512;
 
 uint8_t FarByte(uint16_t segment, uint16_t offset) {
     uint8_t value;
@@ -55,9 +56,8 @@ void Spoil(TextView name) {
     if (platform::OpenExistingFile(file, name).Failed() || platform::FileSize(file, size).Failed()) return;
     (void)platform::CloseFile(file);
     if (platform::CreateFile(file, name).Failed()) return;
-    static const char zeros[512] = {};
-    for (; size > 0; size -= sizeof zeros)
-        (void)platform::WriteBlock(file, zeros, static_cast<uint16_t>(size < 512 ? size : 512));
+    static const char zeros[kPiece] = {};
+    for (; size > 0; size -= kPiece) (void)platform::WriteBlock(file, zeros, static_cast<uint16_t>(size < kPiece ? size : kPiece));
     (void)platform::CloseFile(file);
 }
 
