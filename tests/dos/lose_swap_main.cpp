@@ -57,7 +57,8 @@ void Spoil(TextView name) {
     (void)platform::CloseFile(file);
     if (platform::CreateFile(file, name).Failed()) return;
     static const char zeros[kPiece] = {};
-    for (; size > 0; size -= kPiece) (void)platform::WriteBlock(file, zeros, static_cast<uint16_t>(size < kPiece ? size : kPiece));
+    for (; size > 0; size -= kPiece)
+        (void)platform::WriteBlock(file, zeros, static_cast<uint16_t>(size < kPiece ? size : kPiece));
     (void)platform::CloseFile(file);
 }
 
