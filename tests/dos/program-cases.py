@@ -13,9 +13,11 @@ extended memory), with xms=false (to a swap file in the start folder, C:\\) and 
 xms=false and TEMP on a full floppy image (no room: the programs run beside the whole
 interpreter, and the file filling it stays whole). The cases of a lost or changed swap
 file, a TEMP holding the names DOSBox's temporary files get and a TEMP on a CD-ROM run
-with the swap file alone. Swapped, every program finds at most 4,096 bytes less memory than
+with the swap file alone; the case of a program staying resident with nearly all memory
+(the interpreter cannot come back) with XMS and the swap file. Swapped, every program finds at most 4,096 bytes less memory than
 CHILD.EXE started by the harness itself (8,192 under a second interpreter), and no swap
-file is left behind.
+file is left behind; with XMS, every case's run leaves as much extended memory free as
+it found.
 
     tests/dos/program-cases.py [dist folder]
 """
@@ -83,6 +85,11 @@ def nesting_fixture():
     return files
 
 
+def swap_folder_empty(c):
+    left = os.listdir(os.path.join(c, "SWAP"))
+    return not left or f"left in TEMP: {left}"
+
+
 def lost_swap_case(tail):
     """The swap file erased (or, given a tail, changed) while a program runs: LOSESWAP.EXE
     does it to every file in the folder TEMP names, here one of the swap file's own. The
@@ -92,7 +99,7 @@ def lost_swap_case(tail):
             [f"LOSESWAP {tail}".rstrip(), "CHILD.EXE never"],
             [],
             [f"C:\\>LOSESWAP {tail}".rstrip(), "The swap file is lost: the interpreter cannot come back"],
-            lambda c: not os.listdir(os.path.join(c, "SWAP")) or f"left in TEMP: {os.listdir(os.path.join(c, 'SWAP'))}")
+            swap_folder_empty)
 
 
 # name: (files on C: beside CHILD.EXE and the catalogue, keys, CHILD.TXT's records as
@@ -190,6 +197,17 @@ CASES = {
     # folder TEMP names, here one of the swap file's own): the resident part says so in
     # one line and ends with 254, the interpreter gone, and no swap file is left.
     "ZLOST": lost_swap_case(""),
+    # A program staying resident with all the memory it can have but 4 KiB (TSR.EXE all):
+    # the image cannot come back, the resident part says so and ends with 254, and the
+    # swap file is erased (the extended memory freed: XMS.TXT's figures). TSR.EXE gives
+    # its blocks to the interpreter, so that DOS frees them with the interpreter's end
+    # and the next case in that DOSBox finds its memory whole.
+    "HOGGED": (
+        {"TSR.EXE": "TSR.EXE", "SWAP": None},
+        ["TSR all", "CHILD.EXE never"],
+        [],
+        ["C:\\>TSR all", "resident", "Not enough memory to bring the interpreter back"],
+        swap_folder_empty),
     # The same when the program empties the swap file, or writes zeros over it with its
     # length kept (the interpreter once came back into the zeros and DOSBox stopped).
     "ZCUT": lost_swap_case("cut"),
@@ -221,15 +239,15 @@ CASES = {
 }
 
 # LOADFIX.COM ends its last line, "^C" ends the prompt: the cursor is on the row below.
-CURSOR_BELOW = {"LOWMEM", "TYPED", "ZLOST", "ZCUT", "ZSPOIL"}
+CURSOR_BELOW = {"LOWMEM", "TYPED", "ZLOST", "ZCUT", "ZSPOIL", "HOGGED"}
 # The program line of RUN.TXT where it is not the interpreter alone.
 RUN_LINES = {"LOWMEM": "Z:\\LOADFIX.COM -430 Y:\\TRELCMDI.EXE", "TYPED": "TYPEKEYS.EXE Y:\\TRELCMDI.EXE"}
 # Ctrl+Break after these many timer ticks (DOSBox's time runs with its fixed cycles).
 BREAK_TICKS = {"BREAKS": 9, "TYPED": 27}
 # The exit code where it is not 0: ended by Ctrl+Break at the prompt.
-EXIT_CODES = {"TYPED": b"255", "ZLOST": b"254", "ZCUT": b"254", "ZSPOIL": b"254"}
+EXIT_CODES = {"TYPED": b"255", "ZLOST": b"254", "ZCUT": b"254", "ZSPOIL": b"254", "HOGGED": b"254"}
 # Variables set around a case's run (ENV.TXT).
-ENVIRONMENTS = {"ZLOST": "TEMP=C:\\SWAP", "ZCUT": "TEMP=C:\\SWAP", "ZSPOIL": "TEMP=C:\\SWAP", "TAKEN": "TEMP=C:\\SWAP",
+ENVIRONMENTS = {"HOGGED": "TEMP=C:\\SWAP", "ZLOST": "TEMP=C:\\SWAP", "ZCUT": "TEMP=C:\\SWAP", "ZSPOIL": "TEMP=C:\\SWAP", "TAKEN": "TEMP=C:\\SWAP",
                 "CDTEMP": "TEMP=D:\\"}
 # C:'s files made read-only where C: is an image.
 READ_ONLY = {"TAKEN": list(TAKEN_FILES)[::2]}
@@ -374,6 +392,18 @@ def add_full_temp(root, name):
     write(os.path.join(root, name, "ENV.TXT"), "TEMP=A:\\\r\n")
 
 
+def check_extended_memory(root, name, extended):
+    """With XMS, CASERUN.EXE's figures of free extended memory before and after the run
+    (XMS.TXT): a block the interpreter left allocated keeps them apart."""
+    path = os.path.join(root, name, "XMS.TXT")
+    if not extended:
+        return [f"{name}: XMS.TXT written without XMS"] if os.path.exists(path) else []
+    if not os.path.exists(path):
+        return [f"{name}: no XMS.TXT, as if DOSBox had no XMS driver"]
+    before, after = read(path).split()
+    return [] if before == after else [f"{name}: {int(before) - int(after)} KiB of extended memory left allocated"]
+
+
 def check_memory(root, name, direct_free, swapped, full_temp):
     problems = []
     base = name[:-1] if name.endswith(ON_IMAGE) and name[:-1] in CASES else name
@@ -402,9 +432,10 @@ UNSWAPPED = {"CDTEMP"}
 
 # The ways a case is played in where not all. Unswapped, a program staying resident
 # above the heap's block keeps it from growing (COPY's buffer ends with runtime error
-# 203), as before the swap. Only a swap file can be lost (and the interpreter then ends:
+# 203), as before the swap; so does a program holding nearly all memory, which an
+# interpreter that stayed whole does not have to come back into. Only a swap file can be lost (and the interpreter then ends:
 # its memory is DOS's again, the next case in that DOSBox finds it as before).
-ONLY_IN = {"ZSTAYS": {"extended memory", "swap file"}, "ZLOST": {"swap file"}, "ZCUT": {"swap file"},
+ONLY_IN = {"ZSTAYS": {"extended memory", "swap file"}, "HOGGED": {"extended memory", "swap file"}, "ZLOST": {"swap file"}, "ZCUT": {"swap file"},
            "ZSPOIL": {"swap file"}, "TAKEN": {"swap file"}, "CDTEMP": {"swap file"}}
 
 
@@ -436,6 +467,7 @@ def run_mode(mode, settings, full_temp, swapped):
             for on_image in (False, True):
                 problems += check(root, name, expected_records, expected_rows, extra, break_vector, on_image)
                 problems += check_memory(root, name + (ON_IMAGE if on_image else ""), direct_free, swapped, full_temp)
+                problems += check_extended_memory(root, name + (ON_IMAGE if on_image else ""), not settings)
     return [f"{mode}: {problem}" for problem in problems]
 
 

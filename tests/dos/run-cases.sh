@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs every case of a cases root in headless DOSBox and writes each case's results
-# (SCREEN.DAT, EXIT.TXT) into its folder, as the case folder contract says. The cases
+# (SCREEN.DAT, EXIT.TXT, with an XMS driver XMS.TXT) into its folder, as the case folder contract says. The cases
 # are split evenly over several DOSBoxes side by side (up to 4; TREL_DOS_JOBS sets the
 # number), each running its cases one after another. Every DOSBox sees:
 #   W:  its own work folder (outside the cases root), where CASERUN.EXE notes problems;
@@ -62,7 +62,7 @@ for folder in "$root"/*/; do
     say "$name is not a case (an upper-case DOS name of at most 8 characters with a C folder)"
     exit 2
   fi
-  rm -f "$folder/SCREEN.DAT" "$folder/EXIT.TXT"
+  rm -f "$folder/SCREEN.DAT" "$folder/EXIT.TXT" "$folder/XMS.TXT"
   each_image "$name" pack
   cases+=("$name")
 done

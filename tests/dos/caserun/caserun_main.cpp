@@ -2,7 +2,8 @@
 // case folder's program (RUN.TXT, else TRELCMDI.EXE) from the dist folder (Y:) with C:
 // and its root current, KEYS.TXT as standard input, a cleared screen and, with
 // BREAK.TXT, Ctrl+Break after that many timer ticks. Right after the program ends it
-// writes SCREEN.DAT and EXIT.TXT into the case folder. A case it cannot run gets a
+// writes SCREEN.DAT and EXIT.TXT into the case folder, and with an XMS driver XMS.TXT:
+// the KiB of extended memory free before the run and after it. A case it cannot run gets a
 // line in W:\NOTES.TXT and no results. It ends with 0 when the results were written.
 #include "core/text_format.h"
 #include "platform/api/directories.h"
@@ -11,6 +12,7 @@
 #include "platform/api/programs.h"
 #include "tests/dos/caserun/break_timer.h"
 #include "tests/dos/caserun/case_files.h"
+#include "tests/dos/caserun/extended_memory.h"
 #include "tests/dos/caserun/screen_dump.h"
 #include "tests/dos/caserun/standard_input.h"
 
@@ -92,16 +94,20 @@ uint8_t ChildExitCode() {
 struct CaseOutcome {
     uint8_t screen[caserun::kScreenDumpBytes];
     uint8_t exitCode;
+    bool extendedMemory;
+    uint16_t extendedBefore, extendedAfter;
 };
 
 // From the cleared screen to the dump, with nothing drawn after the program's end.
 void RunProgram(const CaseProgram& program, int32_t breakTicks, CaseOutcome& outcome) {
     caserun::ClearScreenForCase();
+    outcome.extendedMemory = caserun::FreeExtendedMemory(outcome.extendedBefore);
     if (breakTicks > 0) caserun::ArmBreakTimer(static_cast<uint16_t>(breakTicks));
     platform::ExecuteProgram(program.path, program.tail);
     caserun::DisarmBreakTimer();
     caserun::DumpScreen(outcome.screen);
     outcome.exitCode = ChildExitCode();
+    if (outcome.extendedMemory) (void)caserun::FreeExtendedMemory(outcome.extendedAfter);
 }
 
 constexpr uint8_t kDriveC = 2;
@@ -146,6 +152,13 @@ bool WriteResults(TextView folder, const CaseOutcome& outcome) {
     exitLine.Append("\r\n");
     bool written = caserun::WriteWholeFile(InFolder(folder, "SCREEN.DAT"), outcome.screen, sizeof outcome.screen) &&
                    caserun::WriteWholeFile(InFolder(folder, "EXIT.TXT"), exitLine.Data(), exitLine.Length());
+    if (written && outcome.extendedMemory) {
+        Text255 figures(DecimalText(outcome.extendedBefore).View());
+        figures.Append(' ');
+        figures.Append(DecimalText(outcome.extendedAfter).View());
+        figures.Append("\r\n");
+        written = caserun::WriteWholeFile(InFolder(folder, "XMS.TXT"), figures.Data(), figures.Length());
+    }
     if (!written) Note(folder, "cannot write the results");
     return written;
 }
