@@ -14,10 +14,10 @@ xms=false and TEMP on a full floppy image (no room: the programs run beside the 
 interpreter, and the file filling it stays whole). The cases of a lost or changed swap
 file, a TEMP holding the names DOSBox's temporary files get and a TEMP on a CD-ROM run
 with the swap file alone; the case of a program staying resident with nearly all memory
-(the interpreter cannot come back) with XMS and the swap file. Swapped, every program finds at most 4,096 bytes less memory than
-CHILD.EXE started by the harness itself (8,192 under a second interpreter), and no swap
-file is left behind; with XMS, every case's run leaves as much extended memory free as
-it found.
+(the interpreter cannot come back) with XMS and the swap file. Swapped, every program
+finds at most 4,096 bytes less memory than CHILD.EXE started by the harness itself
+(8,192 under a second interpreter), and no swap file is left behind; with XMS, every
+case's run leaves as much extended memory free as it found.
 
     tests/dos/program-cases.py [dist folder]
 """
