@@ -244,7 +244,8 @@ CURSOR_BELOW = {"LOWMEM", "TYPED", "ZLOST", "ZCUT", "ZSPOIL", "HOGGED"}
 RUN_LINES = {"LOWMEM": "Z:\\LOADFIX.COM -430 Y:\\TRELCMDI.EXE", "TYPED": "TYPEKEYS.EXE Y:\\TRELCMDI.EXE"}
 # Ctrl+Break after these many timer ticks (DOSBox's time runs with its fixed cycles).
 BREAK_TICKS = {"BREAKS": 9, "TYPED": 27}
-# The exit code where it is not 0: ended by Ctrl+Break at the prompt.
+# The exit code where it is not 0: 255 ended by Ctrl+Break at the prompt, 254 where
+# the interpreter could not come back.
 EXIT_CODES = {"TYPED": b"255", "ZLOST": b"254", "ZCUT": b"254", "ZSPOIL": b"254", "HOGGED": b"254"}
 # Variables set around a case's run (ENV.TXT).
 ENVIRONMENTS = {"HOGGED": "TEMP=C:\\SWAP", "ZLOST": "TEMP=C:\\SWAP", "ZCUT": "TEMP=C:\\SWAP", "ZSPOIL": "TEMP=C:\\SWAP", "TAKEN": "TEMP=C:\\SWAP",
