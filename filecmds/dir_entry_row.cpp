@@ -55,13 +55,10 @@ void WriteSizeColumn(const platform::SearchRecord& entry) {
         platform::WriteText(GetMessage(message::kDirectoryMark));
         return;
     }
-    // The blanks of the right-aligned field are made here, so the field goes out in one
-    // plain write: the cells a write with a width gives, for one glyph run on DOS.
-    char field[kLongestGrouped];
-    char* end = field + sizeof field;
+    char grouped[kLongestGrouped];
+    char* end = grouped + sizeof grouped;
     char* start = GroupThousandsBefore(end, entry.size);
-    while (end - start < kSizeWidth) *--start = ' ';
-    platform::WriteText(TextView(start, static_cast<uint8_t>(end - start)));
+    platform::WriteText(TextView(start, static_cast<uint8_t>(end - start)), kSizeWidth);
 }
 
 // Two digits, as ZeroPad to width 2 gives them for the values below 100 that a
