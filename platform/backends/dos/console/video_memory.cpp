@@ -28,13 +28,6 @@ VideoCell ReadCell(uint16_t index) {
     return cell;
 }
 
-void WriteCell(uint16_t index, VideoCell cell) {
-    asm volatile("movw %w0, %%fs\n\tmovw %w1, %%fs:(%w2)"
-                 :
-                 : "r"(kColourTextSegment), "r"(cell), "b"(CellOffset(index))
-                 : "memory");
-}
-
 void FillCells(uint16_t index, uint16_t count, VideoCell cell) {
     uint16_t di = CellOffset(index), cx = count;
     asm volatile("pushw %%es\n\tmovw %w[segment], %%es\n\trep stosw\n\tpopw %%es"

@@ -52,7 +52,6 @@ using VideoCell = uint16_t;
 }
 // `index` counts cells from the top left corner, row by row.
 VideoCell ReadCell(uint16_t index);
-void WriteCell(uint16_t index, VideoCell cell);
 // `blanks` blanks, then the bytes from `bytes` on up to the first control of the
 // screen's rules, `count` at most, into the cells from `index` on in `attribute`, in
 // one pass of string instructions. Gives the bytes left from the first control on, to
