@@ -128,7 +128,7 @@ uint16_t SettleListing(const WorkBlock& work, uint32_t sorted, uint16_t count) {
 // would resolve it to the directory itself (DOSBox finds the parent's entry of it), so
 // DOS is asked for the whole directory, which the host's filter narrows to the entry.
 Text255 DosPatternOf(TextView pattern) {
-    TextView last = LastNameOf(pattern);
+    TextView last = platform::LastNameOf(pattern);
     Text255 asked(pattern);
     if (!last.Equals(".") && !last.Equals("..")) return asked;
     asked = pattern.Slice(0, static_cast<uint8_t>(pattern.Length() - last.Length()));
@@ -151,13 +151,15 @@ uint16_t TakeListing(TextView pattern, uint8_t attributeMask, Listing& listing) 
         return registers.ax == platform::kNoMoreFiles ? uint16_t{platform::kFileNotFound} : registers.ax;
     WorkBlock work = TakeWorkBlock();
     if (work.segment == 0) return kNotEnoughMemory;
-    platform::WildcardFields fields = platform::WildcardFieldsOf(LastNameOf(pattern));
+    platform::WildcardFields fields = platform::WildcardFieldsOf(platform::LastNameOf(pattern));
+    HostView host{fields, platform::MatchesEveryShortName(fields), SearchesRoot(asked.View())};
     Gathered gathered;
-    uint16_t error = GatherEntries(work, HostView{fields, platform::MatchesEveryShortName(fields), SearchesRoot(asked.View())},
-                                   gathered)
-                         ? 0
-                         : kNotEnoughMemory;
-    if (error == 0 && gathered.count == 0) error = platform::kFileNotFound;
+    uint16_t error = 0;
+    if (!GatherEntries(work, host, gathered)) {
+        error = kNotEnoughMemory;
+    } else if (gathered.count == 0) {
+        error = platform::kFileNotFound;
+    }
     if (error != 0) {
         GiveBackDosBlock(work.segment);
         return error;
