@@ -15,6 +15,12 @@ bool IsValidPart(TextView part, uint8_t width) {
 
 }  // namespace
 
+TextView LastNameOf(TextView path) {
+    uint8_t start = path.Length();
+    while (start > 0 && path[start - 1] != '\\' && path[start - 1] != ':') --start;
+    return path.Slice(start);
+}
+
 char UpperAscii(char character) {
     return (character >= 'a' && character <= 'z') ? static_cast<char>(character - 32) : character;
 }
@@ -41,13 +47,10 @@ bool IsLongerThanShortName(TextView name) {
 
 bool CutsToValidShortName(TextView name) {
     constexpr uint8_t kFirstPrintable = 32;
-    uint8_t start = 0;
-    for (uint8_t i = 0; i < name.Length(); ++i) {
+    for (uint8_t i = 0; i < name.Length(); ++i)
         if (static_cast<uint8_t>(name[i]) < kFirstPrintable) return false;
-        if (name[i] == '\\' || name[i] == ':') start = static_cast<uint8_t>(i + 1);
-    }
     // Only the last name is cut and judged: 8 before its first dot, 3 after it.
-    TextView last = name.Slice(start);
+    TextView last = LastNameOf(name);
     int16_t dot = last.Find('.');
     uint8_t nameLength = dot < 0 ? last.Length() : static_cast<uint8_t>(dot);
     if (!IsValidPart(last.Slice(0, nameLength < kNameWidth ? nameLength : kNameWidth), kNameWidth)) return false;

@@ -12,6 +12,8 @@ namespace platform {
 constexpr uint8_t kNameWidth = 8;
 constexpr uint8_t kExtensionWidth = 3;
 
+// What follows the last "\" or ":" of a path: its last name.
+TextView LastNameOf(TextView path);
 char UpperAscii(char character);
 // Letters, digits and the punctuation DOS accepts in a name; no blank, no control, no
 // wildcard, no byte above 126.

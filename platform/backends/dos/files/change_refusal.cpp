@@ -9,7 +9,7 @@
 namespace dos {
 
 uint16_t RefusalOfChange(TextView name) {
-    if (name.IsEmpty() || platform::IsDeviceName(LastNameOf(name))) return 0;
+    if (name.IsEmpty() || platform::IsDeviceName(platform::LastNameOf(name))) return 0;
     Registers registers(0x4300);
     if (!CallDosOnName(registers, name)) return 0;
     return (registers.cx & (platform::kReadOnly | platform::kDirectory)) != 0 ? platform::kAccessDenied : 0;

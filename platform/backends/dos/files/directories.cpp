@@ -27,7 +27,7 @@ uint8_t DriveNumber(uint8_t drive) {
 // Whether the folder part of `name` is no directory. A root, or no folder part, is
 // taken as there: DOS itself tells a missing drive.
 bool FolderIsMissing(TextView name) {
-    TextView folder = name.Slice(0, static_cast<uint8_t>(name.Length() - dos::LastNameOf(name).Length()));
+    TextView folder = name.Slice(0, static_cast<uint8_t>(name.Length() - platform::LastNameOf(name).Length()));
     if (folder.Last() == '\\') folder = folder.Slice(0, static_cast<uint8_t>(folder.Length() - 1));
     if (folder.IsEmpty() || folder.Last() == ':') return false;
     dos::Registers registers(0x4300);
@@ -55,7 +55,7 @@ Text255 CurrentDirectory(uint8_t drive) {
 IOResult MakeDirectory(TextView path) {
     ExpandedPath expanded = ExpandAgainstCurrentDirectory(path);
     if (dos::IsRefused(expanded) || expanded.text.Length() > kLongestDosDirectory) return RecordIOResult(kPathNotFound);
-    TextView name = dos::LastNameOf(expanded.text.View());
+    TextView name = platform::LastNameOf(expanded.text.View());
     if (IsDeviceName(name)) return RecordIOResult(kAccessDenied);
     if (!CutsToValidShortName(name)) return RecordIOResult(kPathNotFound);
     return CallWithName(0x3900, path);
@@ -64,7 +64,7 @@ IOResult MakeDirectory(TextView path) {
 // No directory on the host bears a name that is none, nor a device's.
 IOResult RemoveDirectory(TextView path) {
     ExpandedPath expanded = ExpandAgainstCurrentDirectory(path);
-    TextView name = dos::LastNameOf(expanded.text.View());
+    TextView name = platform::LastNameOf(expanded.text.View());
     if (dos::IsRefused(expanded) || expanded.text.Length() > kLongestDosName || IsDeviceName(name) ||
         !CutsToValidShortName(name))
         return RecordIOResult(kPathNotFound);
@@ -74,7 +74,7 @@ IOResult RemoveDirectory(TextView path) {
 // A device is no file to erase (DOSBox says 2 for NUL), and DOSBox says 2 in a missing
 // directory too, where DOS says 3.
 IOResult EraseFile(TextView name) {
-    if (IsDeviceName(dos::LastNameOf(name))) return RecordIOResult(kAccessDenied);
+    if (IsDeviceName(platform::LastNameOf(name))) return RecordIOResult(kAccessDenied);
     uint16_t refusal = dos::RefusalOfChange(name);
     if (refusal != 0) return RecordIOResult(refusal);
     IOResult result = CallWithName(0x4100, name);

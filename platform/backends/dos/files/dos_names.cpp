@@ -51,17 +51,11 @@ uint16_t RefusalOfLastName(TextView name, NameUse use) {
 
 }  // namespace
 
-TextView LastNameOf(TextView path) {
-    uint8_t start = path.Length();
-    while (start > 0 && path[start - 1] != '\\' && path[start - 1] != ':') --start;
-    return path.Slice(start);
-}
-
 uint16_t RefusalOfName(TextView text, bool directoryOrNewEntry) {
     if (text.Length() > platform::kLongestDosName) return platform::kPathNotFound;
     int16_t slash = text.Find('/');
     if (slash < 0) return 0;
-    if (slash < text.Length() - LastNameOf(text).Length() || directoryOrNewEntry) return platform::kPathNotFound;
+    if (slash < text.Length() - platform::LastNameOf(text).Length() || directoryOrNewEntry) return platform::kPathNotFound;
     return platform::kFileNotFound;
 }
 
@@ -73,7 +67,7 @@ bool MakeAsciizName(TextView text, AsciizName& name) {
 }
 
 uint16_t HostRefusalOfName(TextView text, NameUse use) {
-    TextView name = LastNameOf(text);
+    TextView name = platform::LastNameOf(text);
     auto folderLength = static_cast<uint8_t>(text.Length() - name.Length());
     // "README." is README; "." and ".." (and names DOS refuses) begin with a dot.
     if (name.Length() > 1 && name[0] != '.' && name.Last() == '.') name = name.Slice(0, static_cast<uint8_t>(name.Length() - 1));

@@ -8,8 +8,6 @@
 
 namespace dos {
 
-// What follows the last "\" or ":" of a path: its last name.
-TextView LastNameOf(TextView path);
 // A DOS name of at most 79 characters and its NUL.
 struct AsciizName {
     char characters[80];

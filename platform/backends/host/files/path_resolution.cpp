@@ -124,10 +124,8 @@ HostTarget ResolveTarget(TextView path) {
         target.error = 3;
         return target;
     }
-    uint8_t nameStart = 0;
-    for (uint8_t i = 0; i < path.Length(); ++i)
-        if (path[i] == '\\' || path[i] == ':') nameStart = static_cast<uint8_t>(i + 1);
-    TextView name = path.Slice(nameStart);
+    TextView name = platform::LastNameOf(path);
+    auto nameStart = static_cast<uint8_t>(path.Length() - name.Length());
     // "\NAME" names the root's entry: the folder part keeps its "\".
     HostFolder folder = ResolveFolder(nameStart == 0 ? TextView(".") : path.Slice(0, nameStart));
     target.drive = folder.drive;
