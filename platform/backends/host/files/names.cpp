@@ -131,7 +131,7 @@ bool ReadNames(const Drive& drive, const std::string& folder, std::vector<HostEn
         HostEntry entry;
         entry.hostName = std::move(item.hostName);
         if (withStatus || !IsListedType(item.type)) {
-            path.assign(folder).append("/").append(entry.hostName);
+            BuildHostPath(path, folder, entry.hostName);
             if (!EntryStatusBeneath(drive, descriptor, entry.hostName, path, entry.info, entry.link)) continue;
             if (!S_ISREG(entry.info.st_mode) && !S_ISDIR(entry.info.st_mode)) continue;
         }
@@ -353,7 +353,7 @@ bool ListHostFolder(const Drive& drive, const std::string& folder, std::vector<H
         auto named = table->namingByHost.find(entry.hostName);
         if (named == table->namingByHost.end()) continue;
         entry.dosName = named->second.dosName;
-        path.assign(folder).append("/").append(entry.hostName);
+        BuildHostPath(path, folder, entry.hostName);
         NoteEntryStatus(path, entry.info, entry.link);
         if (&entries[kept] != &entry) entries[kept] = std::move(entry);
         ++kept;

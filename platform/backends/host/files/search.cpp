@@ -135,7 +135,7 @@ void AddFolderEntries(Listing& listing, const host::Drive& drive, const std::str
     for (const host::HostEntry& entry : entries) {
         if (!platform::MatchesWildcard(pattern, ViewOf(entry.dosName))) continue;
         FoundEntry item = EntryFromStatus(entry.dosName, entry.info);
-        path.assign(folder).append("/").append(entry.hostName);
+        host::BuildHostPath(path, folder, entry.hostName);
         item.attributes = EntryAttributes(drive, opened, path, entry);
         if (MaskAdmits(mask, item.attributes)) found.push_back(std::move(item));
     }
