@@ -3,6 +3,7 @@
 #include "core/short_text.h"
 #include "platform/api/drives.h"
 #include "platform/api/paths.h"
+#include "platform/backends/dos/files/bios_data.h"
 #include "platform/backends/dos/heap/dos_blocks.h"
 #include "platform/backends/dos/heap/far_memory.h"
 
@@ -13,8 +14,6 @@ namespace {
 
 constexpr uint16_t kEnvironmentOffset = 0x2c;
 constexpr uint8_t kNameRoom = 13;  // eight hex digits, ".SWP" and a NUL
-constexpr uint16_t kBiosData = 0x40;
-constexpr uint16_t kTicksOffset = 0x6c;
 
 using FolderText = ShortText<kSwapFolderRoom - kNameRoom>;
 
@@ -65,9 +64,7 @@ uint32_t FreeBytes(char letter) {
 // left behind most likely not (the ticks); when it has, AH=5Bh refuses and the program
 // runs unswapped that once. Written at `at` with its NUL.
 void WriteSwapName(char* at) {
-    uint16_t ticks = 0;
-    CopyFromFar(LinearAddress(kBiosData) + kTicksOffset, &ticks, sizeof ticks);
-    uint32_t number = uint32_t{trelPspSegment} << 16 | ticks;
+    uint32_t number = uint32_t{trelPspSegment} << 16 | ReadBiosData<kTickCountOffset>();
     for (int8_t shift = 28; shift >= 0; shift -= 4) *at++ = "0123456789ABCDEF"[number >> shift & 15];
     for (char character : ".SWP") *at++ = character;
 }
