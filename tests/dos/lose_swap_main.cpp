@@ -6,9 +6,8 @@
 #include "core/short_text.h"
 #include "platform/api/directories.h"
 #include "platform/api/files.h"
+#include "platform/api/program.h"
 #include "platform/api/search.h"
-
-extern "C" uint8_t trelCommandLine[128];
 
 extern "C" uint16_t trelPspSegment;
 
@@ -40,15 +39,6 @@ Text255 TempFolder() {
     return Text255();
 }
 
-// The tail's first word, as the entry copied it from PSP:80h.
-bool TailIs(TextView word) {
-    uint8_t at = 1;
-    while (at <= trelCommandLine[0] && trelCommandLine[at] == ' ') ++at;
-    uint8_t length = at > trelCommandLine[0] ? 0 : static_cast<uint8_t>(trelCommandLine[0] + 1 - at);
-    TextView tail(reinterpret_cast<const char*>(trelCommandLine + at), length);
-    return tail.Slice(0, word.Length()) == word;
-}
-
 // The file's bytes rewritten as zero, as many as it held.
 void Spoil(TextView name) {
     platform::FileHandle file;
@@ -62,10 +52,11 @@ void Spoil(TextView name) {
     (void)platform::CloseFile(file);
 }
 
-void Lose(TextView name) {
+// `how`: the tail's first word.
+void Lose(TextView name, TextView how) {
     platform::FileHandle file;
-    if (TailIs("spoil")) return Spoil(name);
-    if (!TailIs("cut")) return (void)platform::EraseFile(name);
+    if (how == TextView("spoil")) return Spoil(name);
+    if (how != TextView("cut")) return (void)platform::EraseFile(name);
     if (platform::CreateFile(file, name).Succeeded()) (void)platform::CloseFile(file);
 }
 
@@ -74,6 +65,7 @@ void Lose(TextView name) {
 int main(int, char**) {
     Text255 folder = TempFolder();
     if (folder.IsEmpty()) return 1;
+    Text255 how = platform::ProgramParameter(1);
     Text255 pattern(folder);
     pattern.Append("*.*");
     platform::SearchRecord record;
@@ -81,7 +73,7 @@ int main(int, char**) {
          platform::FindNextEntry(record)) {
         Text255 name(folder);
         name.Append(record.name);
-        Lose(name);
+        Lose(name, how);
     }
     return 0;
 }
